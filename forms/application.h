@@ -37,8 +37,7 @@ class Application {
   // The player clicks a control. Returns false, changing nothing, unless the
   // window is loaded and shown and the control exists, is visible and has a
   // Click handler.
-  bool Click(std::string_view form, std::string_view control,
-             std::optional<std::int16_t> index);
+  bool Click(std::string_view form, std::string_view control, std::optional<std::int16_t> index);
   // The player closes a window by its frame. Returns false if not loaded.
   bool Close(std::string_view form);
   bool HasEnded() const { return ended_; }

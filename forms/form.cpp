@@ -41,22 +41,17 @@ void Form::Load() {
   OnLoad();
 }
 
-void Form::Click(std::string_view name, std::optional<std::int16_t> index) {
-  OnClick(name, index);
-}
+void Form::Click(std::string_view name, std::optional<std::int16_t> index) { OnClick(name, index); }
 
 Control& Form::operator()(std::string_view name) { return Touch(name, std::nullopt); }
 
-Control& Form::operator()(std::string_view name, std::int16_t index) {
-  return Touch(name, index);
-}
+Control& Form::operator()(std::string_view name, std::int16_t index) { return Touch(name, index); }
 
 Control& Form::Touch(std::string_view name, std::optional<std::int16_t> index) {
   if (!loaded_) Load();
   if (Control* control = Find(name, index)) return *control;
   // The rules only name controls of their own stored layout.
-  throw std::logic_error(layout_.name + " has no control " +
-                         ControlId(std::string(name), index));
+  throw std::logic_error(layout_.name + " has no control " + ControlId(std::string(name), index));
 }
 
 Control* Form::Find(std::string_view name, std::optional<std::int16_t> index) const {

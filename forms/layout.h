@@ -34,12 +34,12 @@ struct ControlLayout {
   ControlKind kind = ControlKind::kLabel;
   Rect rect;
   std::string caption;
-  std::optional<Colour> back;          // none stored: the button face
+  std::optional<Colour> back;                  // none stored: the button face
   ButtonStyle style = ButtonStyle::kStandard;  // buttons only
   LabelBack back_style = LabelBack::kOpaque;   // labels only
-  std::optional<double> font_points;   // none stored: the window's font
-  std::optional<int> tab_index;        // the image has none
-  std::string picture;                 // images only: the embedded picture's name
+  std::optional<double> font_points;           // none stored: the window's font
+  std::optional<int> tab_index;                // the image has none
+  std::string picture;                         // images only: the embedded picture's name
 };
 
 // A window's stored layout: the window itself and its controls.

@@ -148,7 +148,8 @@ void Form2::ClickAttack() {
 // Counts the lit bands on show into the running counts, reports them and
 // removes every band that is not white.
 void Form2::Caluc() {
-  for (const auto& [colour, count] : {std::pair{kRed, &red_bands_}, std::pair{kBlue, &blue_bands_}}) {
+  for (const auto& [colour, count] :
+       {std::pair{kRed, &red_bands_}, std::pair{kBlue, &blue_bands_}}) {
     for (std::int16_t i = 1; i <= kBandsPerTable; ++i) {
       for (const Table* table : kTables) {
         const forms::Control& band = Band(*table, i);
@@ -191,8 +192,9 @@ void Form2::Score() {
   auto points = [&](std::size_t t) {
     return forms::IntToText(static_cast<std::int16_t>(removed[t] * kTables[t]->points_per_band));
   };
-  (*this)("Label2", 0).SetCaption("第1テーブルが" + points(0) + "点。第2テーブルが" + points(1) +
-                                  "点。第3テーブルが" + points(2) + "点!");
+  (*this)("Label2", 0)
+      .SetCaption("第1テーブルが" + points(0) + "点。第2テーブルが" + points(1) +
+                  "点。第3テーブルが" + points(2) + "点!");
   forms::Control& total = (*this)("Label4", 16);
   AddToCaption(total, forms::TextToInt16(get_score.Caption()));
   // The high score keeps the greater get score as a number: "12" beats "8".

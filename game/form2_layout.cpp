@@ -97,11 +97,9 @@ constexpr int kStripLength = 3255;
 
 Rect StripRect(const CellTable& table, int band) {
   if (band <= 3) {
-    return {table.left + (band - 1) * kCellPitch + 120, table.top - 240, kStripWidth,
-            kStripLength};
+    return {table.left + (band - 1) * kCellPitch + 120, table.top - 240, kStripWidth, kStripLength};
   }
-  return {table.left - 240, table.top + (band - 4) * kCellPitch + 120, kStripLength,
-          kStripWidth};
+  return {table.left - 240, table.top + (band - 4) * kCellPitch + 120, kStripLength, kStripWidth};
 }
 
 struct BandTable {
@@ -177,26 +175,26 @@ struct PanelLabel {
 
 // Label4(0) to Label4(19), in element order.
 constexpr PanelLabel kPanel[] = {
-    {{4560, 5520, 615, 495}, "", 0x000000FF, 9},                         // red swatch
-    {{6000, 5520, 615, 495}, "0", 0x0080FFFF, 24},                       // red tally
-    {{6000, 6120, 615, 495}, "0", 0x0080FFFF, 24},                       // blue tally
-    {{5520, 4920, 375, 495}, "5", 0x0080FFFF, 24},                       // remaining turns
-    {{6840, 7320, 855, 495}, "0", 0x00C0FFFF, 24},                       // high score
-    {{5280, 6120, 615, 495}, "×", 0x0080FF80, 24},                       // blue row "×"
-    {{4920, 6840, 1695, 375}, "トータルスコア", 0x00C0FFC0, 12},         // total title
-    {{4560, 6120, 615, 495}, "", 0x00FF8080, 24},                        // blue swatch
-    {{4560, 4920, 855, 495}, "残り", 0x00C0FFC0, 18},                    // before the turns
-    {{6000, 5040, 855, 375}, "ターン", 0x00C0FFC0, 15.75},               // after the turns
-    {{5400, 7440, 1215, 375}, "ハイスコア", 0x00C0FFC0, 12},             // high score title
-    {{7800, 7440, 375, 375}, "Pt", 0x0080FF80, 15.75},                   // high score unit
-    {{5280, 5520, 615, 495}, "×", 0x0080FF80, 24},                       // red row "×"
-    {{600, 8040, 3375, 375}, "1Fテーブル(2スコア/帯)", 0x00C0C0FF, 15.75},   // 1F caption
-    {{720, 3840, 3375, 375}, "2Fテーブル(4スコア/帯)", 0x00FFFFC0, 15.75},   // 2F caption
+    {{4560, 5520, 615, 495}, "", 0x000000FF, 9},                              // red swatch
+    {{6000, 5520, 615, 495}, "0", 0x0080FFFF, 24},                            // red tally
+    {{6000, 6120, 615, 495}, "0", 0x0080FFFF, 24},                            // blue tally
+    {{5520, 4920, 375, 495}, "5", 0x0080FFFF, 24},                            // remaining turns
+    {{6840, 7320, 855, 495}, "0", 0x00C0FFFF, 24},                            // high score
+    {{5280, 6120, 615, 495}, "×", 0x0080FF80, 24},                            // blue row "×"
+    {{4920, 6840, 1695, 375}, "トータルスコア", 0x00C0FFC0, 12},              // total title
+    {{4560, 6120, 615, 495}, "", 0x00FF8080, 24},                             // blue swatch
+    {{4560, 4920, 855, 495}, "残り", 0x00C0FFC0, 18},                         // before the turns
+    {{6000, 5040, 855, 375}, "ターン", 0x00C0FFC0, 15.75},                    // after the turns
+    {{5400, 7440, 1215, 375}, "ハイスコア", 0x00C0FFC0, 12},                  // high score title
+    {{7800, 7440, 375, 375}, "Pt", 0x0080FF80, 15.75},                        // high score unit
+    {{5280, 5520, 615, 495}, "×", 0x0080FF80, 24},                            // red row "×"
+    {{600, 8040, 3375, 375}, "1Fテーブル(2スコア/帯)", 0x00C0C0FF, 15.75},    // 1F caption
+    {{720, 3840, 3375, 375}, "2Fテーブル(4スコア/帯)", 0x00FFFFC0, 15.75},    // 2F caption
     {{4560, 3840, 3255, 375}, "3Fテーブル(3スコア/帯）", 0x00FFC0FF, 15.75},  // 3F caption
-    {{6840, 6720, 855, 495}, "0", 0x00C0FFFF, 24},                       // total score
-    {{7800, 6840, 375, 375}, "Pt", 0x0080FF80, 15.75},                   // total unit
-    {{7800, 6240, 375, 375}, "Pt", 0x0080FF80, 15.75},                   // get score unit
-    {{6840, 5520, 1215, 375}, "ゲットスコア", 0x0080FF80, 12},           // get score title
+    {{6840, 6720, 855, 495}, "0", 0x00C0FFFF, 24},                            // total score
+    {{7800, 6840, 375, 375}, "Pt", 0x0080FF80, 15.75},                        // total unit
+    {{7800, 6240, 375, 375}, "Pt", 0x0080FF80, 15.75},                        // get score unit
+    {{6840, 5520, 1215, 375}, "ゲットスコア", 0x0080FF80, 12},                // get score title
 };
 
 int PanelTab(int element) { return element <= 15 ? 55 + element : 72 + (element - 16); }
@@ -208,12 +206,11 @@ void AddPanel(forms::FormLayout& form) {
         Label("Label4", i, label.rect, label.caption, label.back, label.font, PanelTab(i)));
   }
   form.controls.push_back(Label("Label5", std::nullopt, {240, 8400, 4095, 615},
-                                "赤帯と青帯の数が同じのとき、得点ゲット！", 0x00C0FFC0,
-                                15.75, 71));
+                                "赤帯と青帯の数が同じのとき、得点ゲット！", 0x00C0FFC0, 15.75, 71));
   form.controls.push_back(Button("Command5", std::nullopt, {5160, 4320, 2295, 495}, "ATTACK",
                                  0x000000FF, ButtonStyle::kGraphical, std::nullopt, 50));
-  form.controls.push_back(Button("Command2", 5, {7560, 4920, 615, 495}, "", kNone,
-                                 ButtonStyle::kStandard, 9, 51));
+  form.controls.push_back(
+      Button("Command2", 5, {7560, 4920, 615, 495}, "", kNone, ButtonStyle::kStandard, 9, 51));
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ void Dump(const forms::Application& app, std::string_view name, std::ostream& ou
   for (const forms::Control* control : controls) {
     char back[16];
     std::snprintf(back, sizeof back, "0x%08X", static_cast<unsigned>(control->BackColor()));
-    out << name << '.' << control->Id() << " caption=\"" << control->Caption()
-        << "\" back=" << back << " visible=" << (control->Visible() ? 1 : 0) << '\n';
+    out << name << '.' << control->Id() << " caption=\"" << control->Caption() << "\" back=" << back
+        << " visible=" << (control->Visible() ? 1 : 0) << '\n';
   }
 }
 
