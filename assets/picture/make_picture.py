@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Makes the clear screen's picture: a bright sky with a smiling-warm sun,
+"""Makes the clear screen's picture: a bright sky with a warm sun,
 a rainbow, clouds, stars and confetti over rolling green hills dotted
 with flowers.
 
