@@ -45,18 +45,17 @@ void FormWindow::AddPicture(const forms::Control& image) {
 }
 
 void FormWindow::Mirror(const forms::Control& control) {
-  auto button = buttons_.find(&control);
-  if (button == buttons_.end()) {
+  if (auto button = buttons_.find(&control); button != buttons_.end()) {
+    button->second->Mirror(control);
+  } else {
     update(ToPixelRect(control.Layout().rect));
-    return;
   }
-  const bool was_visible = button->second->isVisibleTo(this);
-  button->second->Mirror(control);
-  if (was_visible != control.Visible()) ApplyTabOrder();
 }
 
-// Tab passes over the shown buttons by their stored tab indices; Qt skips
-// hidden widgets and wraps from the last to the first.
+// Every button is shown while the window is being built, so the chain holds
+// them all by their stored tab indices; Tab then passes over the hidden ones
+// and wraps from the last shown to the first, and a button shown later (the
+// ATTACK button) takes its place in the order.
 void FormWindow::ApplyTabOrder() {
   const std::vector<forms::Control*> order = form_.TabOrder();
   for (std::size_t i = 1; i < order.size(); ++i) {
