@@ -13,13 +13,16 @@ struct Ordered {
 
 TEST(TextTest, OrderedComparisonGoesCodeUnitByCodeUnit) {
   const Ordered cases[] = {
-      {"12", "9"},  // the first difference decides, not the number
-      {"5", "56"},  // a text sorts before a longer one that begins with it
-      {"11", "5"},    {"0", "5"}, {"", "0"}, {"A", "a"},  // no folding of case
+      {"12", "9"},     // the first difference decides, not the number
+      {"11", "5"},     // likewise
+      {"5", "56"},     // a text sorts before a longer one that begins with it
+      {"", "0"},       // the empty text before any other
+      {"A", "a"},      // no folding of case
       {"12", "１２"},  // nor of width: full-width digits sort after ASCII
       {"×", "○"},      // U+00D7 before U+25CB
       {"😀", "！"},     // UTF-16 code units: a surrogate pair sorts before U+FF01
   };
+
   for (const Ordered& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " < " + c.after);
     EXPECT_LT(forms::CompareText(c.before, c.after), 0);
