@@ -16,7 +16,9 @@ TEST_F(QtGameTest, TitleScreenIsGreenWithAnOrdinaryStartButton) {
   EXPECT_EQ(player_.Window("Form1")->size(), QSize(319, 217));
   EXPECT_EQ(start->geometry(), QRect(120, 40, 113, 57));
   EXPECT_EQ(player_.Window("Form1")->windowTitle(), QString("ボルネッタ"));
-  EXPECT_FALSE(player_.Window("Form1")->windowIcon().isNull());
+  const QList<QSize> icon_sizes = player_.Window("Form1")->windowIcon().availableSizes();
+  EXPECT_TRUE(icon_sizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(icon_sizes.contains(QSize(32, 32)));
 
   const QImage title = player_.Grab("Form1");
   ExpectProbes(title, {{"window back", 150, 150, QColor(0x00, 0x80, 0x00)},
