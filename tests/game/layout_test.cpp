@@ -226,9 +226,14 @@ TEST_F(Form2LayoutTest, DiagonalSquaresStandOutsideTheCorners) {
 }
 
 TEST_F(Form2LayoutTest, The2FPlaceholdersAreTransparentWithoutBackColourOrCaption) {
-  for (std::int16_t i : {2, 5, 7, 8}) {
+  const std::pair<std::int16_t, Rect> placeholders[] = {{2, {2040, 0, 375, 255}},
+                                                        {5, {3720, 1680, 375, 375}},
+                                                        {7, {3720, 0, 375, 375}},
+                                                        {8, {3720, 3120, 375, 375}}};
+  for (const auto& [i, rect] : placeholders) {
     SCOPED_TRACE(i);
     const ControlLayout& placeholder = form("Label2", i);
+    EXPECT_EQ(placeholder.rect, rect);
     EXPECT_EQ(placeholder.back_style, forms::LabelBack::kTransparent);
     EXPECT_FALSE(placeholder.back.has_value());
     EXPECT_EQ(placeholder.caption, "");
