@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "forms/application.h"
 #include "screens/credits.h"
 
 namespace screens {
@@ -42,16 +41,6 @@ forms::FormLayout Form1Layout() {
                .tab_index = 2},
           },
   };
-}
-
-Form1::Form1(forms::Application& app) : Form(app, Form1Layout()) {}
-
-bool Form1::HandlesClick(std::string_view name) const { return name == "Command1"; }
-
-// Start: the title screen gives way to a freshly loaded game screen.
-void Form1::OnClick(std::string_view, std::optional<std::int16_t>) {
-  Unload();
-  App().Get("Form2").Show();
 }
 
 }  // namespace screens

@@ -1,19 +1,10 @@
 #pragma once
 
-#include "forms/form.h"
+#include "forms/layout.h"
 
 namespace screens {
 
-// The title screen: the rule text, the credit line and the Start button.
-class Form1 : public forms::Form {
- public:
-  explicit Form1(forms::Application& app);
-  bool HandlesClick(std::string_view name) const override;
-
- protected:
-  void OnClick(std::string_view name, std::optional<std::int16_t> index) override;
-};
-
+// The title screen as stored: the Start button, the rule text and the credit line.
 forms::FormLayout Form1Layout();
 
 }  // namespace screens

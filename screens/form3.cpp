@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/application.h"
 #include "screens/credits.h"
 
 namespace screens {
@@ -73,16 +72,6 @@ forms::FormLayout Form3Layout() {
                .tab_index = 1},
           },
   };
-}
-
-Form3::Form3(forms::Application& app) : Form(app, Form3Layout()) {}
-
-bool Form3::HandlesClick(std::string_view name) const { return name == "Command1"; }
-
-// The return button leads to the title screen.
-void Form3::OnClick(std::string_view, std::optional<std::int16_t>) {
-  Unload();
-  App().Get("Form1").Show();
 }
 
 }  // namespace screens
