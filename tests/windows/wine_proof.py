@@ -1,14 +1,18 @@
 #!/usr/bin/python3
 """Plays ZORVANTE.exe under Wine on a virtual X server and checks what it
-shows: the title screen, Start by the keyboard, the game screen's colours
-at sampled places, the floor rule's message box, marks placed by mouse
-clicks, and the end of the process once the last window is closed.
+shows. A short game: the title screen, Start by the keyboard, the game
+screen's colours at sampled places, the floor rule's message box, marks
+placed by mouse clicks, and the end of the process once the game screen is
+closed. A whole game, the clicks of the session scenario that clears every
+band: the clear screen with its picture stretched to its box, its button
+back to the title screen, and the end of the process once that is closed.
 
-Usage: wine_proof.py ZORVANTE.exe SCREENSHOT_DIR
+Usage: wine_proof.py ZORVANTE.exe PICTURE.jpg SCENARIO SCREENSHOT_DIR
 Each run has its own X display and Wine prefix in a temporary folder.
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -17,12 +21,20 @@ import tempfile
 import time
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageStat
 
 TITLE = "ボルネッタ"
+CLEAR_TITLE = "クリアおめでとう！"
 TWIPS_PER_PIXEL = 15
 TITLE_CLIENT = (319, 217)
 GAME_CLIENT = (565, 603)
+CLEAR_CLIENT = (680, 379)
+PICTURE_BOX = (840, 240, 6240, 4140)  # twips
+# Where each table's cell 1 stands; cells lie on a pitch of 960 twips.
+TABLE_ORIGINS = {"Command1": (840, 4680), "Command2": (840, 720), "Command3": (4920, 720)}
+CELL_SIZE = 855
+ATTACK_CENTRE = (5160 + 2295 // 2, 4320 + 495 // 2)
+ATTACK_MESSAGES = 3  # the red count, the blue count, the verdict
 
 # The face the game asks for, and the dialog faces of message boxes and
 # captions, drawn with the Japanese Gothic that Debian provides.
@@ -120,9 +132,12 @@ class Session:
                 return window, (x + border, y + height - border - client[1])
         return None
 
+    def message_boxes(self):
+        return self.xdotool("search", "--onlyvisible", "--name", "^ZORVANTE$").split()
+
     def message_box(self):
-        windows = self.xdotool("search", "--onlyvisible", "--name", "^ZORVANTE$").split()
-        return windows[0] if windows else None
+        boxes = self.message_boxes()
+        return boxes[0] if boxes else None
 
     def key(self, window, key):
         self.xdotool("windowfocus", window)
@@ -134,8 +149,25 @@ class Session:
         y = origin[1] + twips_y // TWIPS_PER_PIXEL
         self.xdotool("mousemove", str(x), str(y), "click", "1")
 
-    def screenshot(self, name):
-        path = self.shots / f"{name}.png"
+    def start_game(self):
+        self.game = subprocess.Popen(["wine", str(self.exe)], env=self.env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def dismiss_message_box(self):
+        box = wait_for("a message box", self.message_box)
+        self.key(box, "Return")
+        # The next box of a series may open at once: wait for this one to go.
+        wait_for("the message box to close", lambda: box not in self.message_boxes())
+
+    def close_and_expect_end(self, window):
+        self.key(window, "alt+F4")
+        try:
+            self.game.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            raise Failure("the process did not end when its last window was closed")
+
+    def screenshot(self, name=None):
+        path = self.shots / f"{name or 'poll'}.png"
         subprocess.run(["import", "-window", "root", str(path)], env=self.env, check=True,
                        timeout=30)
         return Image.open(path).convert("RGB")
@@ -168,8 +200,7 @@ def play(session):
     session.start_display()
     session.prepare_prefix()
     face = session.button_face()
-    session.game = subprocess.Popen(["wine", str(session.exe)], env=session.env,
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    session.start_game()
 
     # The title screen: the Start button in the system face, not light green.
     title, origin = wait_for("the title screen", lambda: session.find_window(TITLE, TITLE_CLIENT),
@@ -207,8 +238,7 @@ def play(session):
     box = wait_for("the floor rule's message box", session.message_box)
     time.sleep(0.5)
     session.screenshot("3-floor-rule")
-    session.key(box, "Return")
-    wait_for("the message box to close", lambda: not session.message_box())
+    session.dismiss_message_box()
 
     # Marks on 1F cells: "○" then "×".
     for index, (left, top) in enumerate([(840, 5640), (1800, 5640)]):
@@ -219,32 +249,107 @@ def play(session):
         raise Failure("a message box opened while marking 1F cells")
 
     # Closing the game screen by its frame ends the process.
-    session.key(game, "alt+F4")
-    try:
-        session.game.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        raise Failure("the process did not end when its last window was closed")
+    session.close_and_expect_end(game)
+
+
+def scenario_clicks(scenario):
+    """The game screen's clicks of a session scenario up to the clear screen."""
+    clicks = []
+    for line in scenario.read_text().splitlines():
+        if "Form3" in line:
+            break
+        found = re.fullmatch(r"click Form2\.(\w+?)(?:\((\d+)\))?", line.strip())
+        if found:
+            clicks.append((found[1], int(found[2]) if found[2] else None))
+    return clicks
+
+
+def cell_box(name, index):
+    left, top = TABLE_ORIGINS[name]
+    column, row = (index - 1) // 3, (index - 1) % 3
+    return (left + 960 * column, top + 960 * row, CELL_SIZE, CELL_SIZE)
+
+
+def play_to_clear(session, picture, scenario):
+    session.start_game()
+    title, _ = wait_for("the title screen", lambda: session.find_window(TITLE, TITLE_CLIENT),
+                        timeout=30)
+    session.key(title, "space")
+    _, origin = wait_for("the game screen", lambda: session.find_window(TITLE, GAME_CLIENT))
+
+    # Each click on a cell either places a mark or is answered by a message
+    # box; ATTACK always reports in three.
+    clicks = scenario_clicks(scenario)
+    for name, index in clicks[:-1]:
+        if name == "Command5":
+            session.click(origin, *ATTACK_CENTRE)
+            for _ in range(ATTACK_MESSAGES):
+                session.dismiss_message_box()
+            continue
+        box = cell_box(name, index)
+        session.click(origin, box[0] + CELL_SIZE // 2, box[1] + CELL_SIZE // 2)
+        outcome = wait_for(f"{name}({index}) to take a mark or refuse it", lambda: (
+            "refused" if session.message_box() else
+            "marked" if has_ink(session.screenshot(), origin, box) else None))
+        if outcome == "refused":
+            session.dismiss_message_box()
+
+    # The last click finds every band removed: "Game-Clear", then the clear screen.
+    name, index = clicks[-1]
+    box = cell_box(name, index)
+    session.click(origin, box[0] + CELL_SIZE // 2, box[1] + CELL_SIZE // 2)
+    session.dismiss_message_box()
+    clear, origin = wait_for("the clear screen",
+                             lambda: session.find_window(CLEAR_TITLE, CLEAR_CLIENT))
+    time.sleep(0.5)
+    shot = session.screenshot("5-clear")
+    expect_colours(shot, origin, [
+        ("magenta back", (300, 4450), (255, 0, 255)),
+        ("congratulation back", (2040 + 4455 - 60, 4560 + 615 - 60), (255, 192, 255)),
+        ("return button face", (7920 + 105, 4440 + 105), (128, 255, 255)),
+    ], "clear screen")
+    expect_picture(shot, origin, picture)
+
+    # Space on the focused return button: the title screen; closing it ends the process.
+    session.key(clear, "space")
+    title, _ = wait_for("the title screen again",
+                        lambda: session.find_window(TITLE, TITLE_CLIENT))
+    session.close_and_expect_end(title)
+
+
+def expect_picture(shot, origin, picture):
+    """The picture fills its box, stretched across and down by separate factors."""
+    left, top, width, height = (value // TWIPS_PER_PIXEL for value in PICTURE_BOX)
+    shown = shot.crop((origin[0] + left, origin[1] + top,
+                       origin[0] + left + width, origin[1] + top + height))
+    wanted = Image.open(picture).convert("RGB").resize((width, height), Image.BOX)
+    difference = ImageStat.Stat(ImageChops.difference(shown, wanted)).mean
+    if max(difference) > 24:
+        raise Failure(f"the clear screen's picture differs from the stretched JPEG by "
+                      f"{[round(d) for d in difference]} on average per channel")
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__.strip().splitlines()[2])
+    if len(sys.argv) != 5:
+        sys.exit(__doc__.strip().splitlines()[-2])
     # A time limit's TERM still takes down the display and the Wine server.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL wine proof: stopped"))
-    exe, shots = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
+    exe, picture, scenario, shots = (Path(arg).resolve() for arg in sys.argv[1:])
     shutil.rmtree(shots, ignore_errors=True)
     shots.mkdir(parents=True)
     with tempfile.TemporaryDirectory(prefix="zorvante-wine-") as work:
         session = Session(exe, shots, Path(work))
         try:
             play(session)
+            play_to_clear(session, picture, scenario)
         except Failure as failure:
             print(f"FAIL wine proof: {failure} (screenshots in {shots})")
             sys.exit(1)
         finally:
             session.stop()
     print(f"ok wine proof: title, Start by key, game screen colours, floor rule message box, "
-          f"marks, close ends the process (screenshots in {shots})")
+          f"marks, a whole game to the clear screen and its picture, close ends the process "
+          f"(screenshots in {shots})")
 
 
 if __name__ == "__main__":
