@@ -167,7 +167,7 @@ class Session:
             raise Failure("the process did not end when its last window was closed")
 
     def screenshot(self, name=None):
-        path = self.shots / f"{name or 'poll'}.png"
+        path = self.shots / f"{name}.png" if name else self.work / "poll.png"
         subprocess.run(["import", "-window", "root", str(path)], env=self.env, check=True,
                        timeout=30)
         return Image.open(path).convert("RGB")
@@ -247,6 +247,12 @@ def play(session):
             session.screenshot(f"4-mark-{index + 1}"), origin, (left, top, 855, 855)), timeout=10)
     if session.message_box():
         raise Failure("a message box opened while marking 1F cells")
+
+    # Tab moves the focus from 1F cell 5 to cell 6; Enter clicks it.
+    session.key(game, "Tab")
+    session.key(game, "Return")
+    wait_for("Tab and Enter to mark 1F cell 6", lambda: has_ink(
+        session.screenshot("4-mark-3"), origin, (1800, 6600, 855, 855)), timeout=10)
 
     # Closing the game screen by its frame ends the process.
     session.close_and_expect_end(game)
