@@ -71,7 +71,8 @@ bool FormWindow::IsFormWindow(HWND window) {
 }
 
 // The buttons are created in tab order and stacked in that order, since the
-// dialog manager moves the focus along the stacking order.
+// dialog manager moves the focus along the stacking order. Every control is
+// shown when the window is built, so the tab order holds every button.
 void FormWindow::CreateButtons(HINSTANCE instance) {
   HWND above = HWND_TOP;
   for (const forms::Control* control : form_.TabOrder()) {
