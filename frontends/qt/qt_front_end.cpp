@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "frontends/qt/assets.h"
 #include "frontends/qt/fonts.h"
@@ -46,6 +47,7 @@ void QtFrontEnd::MessageBox(std::string_view text) {
                   QMessageBox::Ok);
   box.setWindowIcon(ProgramIcon());
   box.setWindowModality(Qt::ApplicationModal);
+  box.button(QMessageBox::Ok)->setIcon(QIcon());  // some styles put a picture on OK
   box.exec();
 }
 
