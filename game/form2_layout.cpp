@@ -16,31 +16,31 @@ using forms::ControlLayout;
 using forms::LabelBack;
 using forms::Rect;
 
-constexpr Colour kNone = forms::kButtonFace;  // marks "no back colour stored"
+constexpr std::optional<Colour> kNoneStored = std::nullopt;  // shows the button face
 
 ControlLayout Button(std::string name, std::optional<std::int16_t> index, Rect rect,
-                     std::string caption, Colour back, ButtonStyle style,
+                     std::string caption, std::optional<Colour> back, ButtonStyle style,
                      std::optional<double> font, int tab) {
   return {.name = std::move(name),
           .index = index,
           .kind = ControlKind::kButton,
           .rect = rect,
           .caption = std::move(caption),
-          .back = back == kNone ? std::nullopt : std::optional<Colour>(back),
+          .back = back,
           .style = style,
           .font_points = font,
           .tab_index = tab};
 }
 
 ControlLayout Label(std::string name, std::optional<std::int16_t> index, Rect rect,
-                    std::string caption, Colour back, std::optional<double> font, int tab,
-                    LabelBack back_style = LabelBack::kOpaque) {
+                    std::string caption, std::optional<Colour> back, std::optional<double> font,
+                    int tab, LabelBack back_style = LabelBack::kOpaque) {
   return {.name = std::move(name),
           .index = index,
           .kind = ControlKind::kLabel,
           .rect = rect,
           .caption = std::move(caption),
-          .back = back == kNone ? std::nullopt : std::optional<Colour>(back),
+          .back = back,
           .back_style = back_style,
           .font_points = font,
           .tab_index = tab};
@@ -142,7 +142,7 @@ void AddBands(forms::FormLayout& form) {
         for (const Placeholder& p : kPlaceholders2F) {
           if (p.index != i) continue;
           form.controls.push_back(
-              Label(bands, i, p.rect, "", kNone, 9, tab, LabelBack::kTransparent));
+              Label(bands, i, p.rect, "", kNoneStored, 9, tab, LabelBack::kTransparent));
           placeholder = true;
         }
         if (!placeholder) {
@@ -161,7 +161,7 @@ void AddBands(forms::FormLayout& form) {
   form.controls.push_back(Label("Label1", 0, {6840, 6000, 855, 615}, "0", 0x00C0FFFF, 24, 9));
   form.controls.push_back(
       Label("Label2", 0, {4560, 7920, 3615, 1095}, "2(0)", 0x0080FF80, 15.75, 10));
-  form.controls.push_back(Label("Label3", 0, {1920, 1800, 735, 735}, "▼", kNone, 36, 42));
+  form.controls.push_back(Label("Label3", 0, {1920, 1800, 735, 735}, "▼", kNoneStored, 36, 42));
 }
 
 // ---- Score panel, table captions and the rest ---------------------------
@@ -209,8 +209,8 @@ void AddPanel(forms::FormLayout& form) {
                                 "赤帯と青帯の数が同じのとき、得点ゲット！", 0x00C0FFC0, 15.75, 71));
   form.controls.push_back(Button("Command5", std::nullopt, {5160, 4320, 2295, 495}, "ATTACK",
                                  0x000000FF, ButtonStyle::kGraphical, std::nullopt, 50));
-  form.controls.push_back(
-      Button("Command2", 5, {7560, 4920, 615, 495}, "", kNone, ButtonStyle::kStandard, 9, 51));
+  form.controls.push_back(Button("Command2", 5, {7560, 4920, 615, 495}, "", kNoneStored,
+                                 ButtonStyle::kStandard, 9, 51));
 }
 
 }  // namespace
