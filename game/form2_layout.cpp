@@ -158,10 +158,12 @@ void AddBands(forms::FormLayout& form) {
     }
   }
   // Element 0 of each band array is no band.
-  form.controls.push_back(Label("Label1", 0, {6840, 6000, 855, 615}, "0", 0x00C0FFFF, 24, 9));
   form.controls.push_back(
-      Label("Label2", 0, {4560, 7920, 3615, 1095}, "2(0)", 0x0080FF80, 15.75, 10));
-  form.controls.push_back(Label("Label3", 0, {1920, 1800, 735, 735}, "▼", kNoneStored, 36, 42));
+      Label("Label1", 0, {6840, 6000, 855, 615}, "0", 0x00C0FFFF, 24, kBandTables[0].tabs[0]));
+  form.controls.push_back(Label("Label2", 0, {4560, 7920, 3615, 1095}, "2(0)", 0x0080FF80, 15.75,
+                                kBandTables[1].tabs[0]));
+  form.controls.push_back(
+      Label("Label3", 0, {1920, 1800, 735, 735}, "▼", kNoneStored, 36, kBandTables[2].tabs[0]));
 }
 
 // ---- Score panel, table captions and the rest ---------------------------
