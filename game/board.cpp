@@ -25,8 +25,8 @@ constexpr std::string_view kBelow3F[] = {"Command1", "Command2"};
 
 }  // namespace
 
-const Table k1F{"1F", "Command1", "Label1", kFullTableLines, {}, 2};
-const Table k2F{"2F", "Command2", "Label2", kHollowTableLines, kBelow2F, 4};
-const Table k3F{"3F", "Command3", "Label3", kFullTableLines, kBelow3F, 3};
+const Table k1F{"Command1", "Label1", kFullTableLines, {}, 2};
+const Table k2F{"Command2", "Label2", kHollowTableLines, kBelow2F, 4};
+const Table k3F{"Command3", "Label3", kFullTableLines, kBelow3F, 3};
 
 }  // namespace game

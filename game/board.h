@@ -26,7 +26,6 @@ struct Line {
 // tests, the tables whose cells the floor rule looks at, and the points a
 // removed band is worth.
 struct Table {
-  std::string_view name;     // "1F"
   std::string_view buttons;  // the cells' button array
   std::string_view bands;    // the bands' label array
   std::span<const Line> lines;
