@@ -1,23 +1,27 @@
 #include "tools/session/command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
-#include <vector>
+
+#include "tools/session/excerpt.h"
 
 namespace session {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
 
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t at = 0;
-  while ((at = line.find_first_not_of(kBlanks, at)) != std::string_view::npos) {
-    const std::size_t end = line.find_first_of(kBlanks, at);
-    words.push_back(line.substr(at, end == std::string_view::npos ? end : end - at));
-    at = end;
+// The word that starts at or after `at`, which moves past it; empty when the
+// line holds no more. Words are taken one at a time so that a line of
+// millions of words costs no more memory than a line of three.
+std::string_view NextWord(std::string_view line, std::size_t& at) {
+  const std::size_t start = line.find_first_not_of(kBlanks, at);
+  if (start == std::string_view::npos) {
+    at = line.size();
+    return {};
   }
-  return words;
+  at = std::min(line.find_first_of(kBlanks, start), line.size());
+  return line.substr(start, at - start);
 }
 
 bool IsFormName(std::string_view name) {
@@ -27,13 +31,15 @@ bool IsFormName(std::string_view name) {
 }  // namespace
 
 std::variant<Command, Skip, Unreadable> ParseLine(std::string_view line) {
-  const std::vector<std::string_view> words = Words(line);
-  if (words.empty() || words.front().front() == '#') return Skip{};
-  if (words.size() != 2) return Unreadable{"expected a verb and one argument"};
+  std::size_t at = 0;
+  const std::string_view verb = NextWord(line, at);
+  if (verb.empty() || verb.front() == '#') return Skip{};
+  const std::string_view argument = NextWord(line, at);
+  if (argument.empty() || !NextWord(line, at).empty()) {
+    return Unreadable{"expected a verb and one argument"};
+  }
 
   Command command;
-  const std::string_view verb = words[0];
-  std::string_view argument = words[1];
   if (verb == "click") {
     command.verb = Verb::kClick;
     const std::size_t dot = argument.find('.');
@@ -64,9 +70,9 @@ std::variant<Command, Skip, Unreadable> ParseLine(std::string_view line) {
     command.verb = verb == "close" ? Verb::kClose : Verb::kDump;
     command.form = argument;
   } else {
-    return Unreadable{"unknown verb '" + std::string(verb) + "'"};
+    return Unreadable{"unknown verb " + Excerpt(verb)};
   }
-  if (!IsFormName(command.form)) return Unreadable{"unknown form '" + command.form + "'"};
+  if (!IsFormName(command.form)) return Unreadable{"unknown form " + Excerpt(command.form)};
   return command;
 }
 

@@ -10,10 +10,12 @@ namespace session {
 
 enum class Verb { kClick, kClose, kDump };
 
+// A command's names are views into the line it was read from: use it before
+// the next line is read.
 struct Command {
   Verb verb = Verb::kDump;
-  std::string form;
-  std::string control;                // click only
+  std::string_view form;
+  std::string_view control;           // click only
   std::optional<std::int16_t> index;  // click on an array element only
   bool index_out_of_range = false;    // an index no control can have
 };
