@@ -61,7 +61,7 @@ forms::FormLayout Form3Layout() {
               Credit(2, 1200, 2415, "レイアウトデザイン：", 4),
               Credit(3, 1680, 2415, "デバック　　　　　　：", 5),
               Credit(4, 2160, 2415, "スペシャルサンクス：", 6),
-              Advert(5, 2640, 855, "３つのテーブルで頭の体操！毎日ボルネッタ", 7),
+              Advert(5, 2640, 855, "毎日ボルネッタで頭の体操！", 7),
               Advert(6, 3600, 735, "次はハイスコアをねらおう！", 8),
               {.name = "Command1",
                .kind = ControlKind::kButton,
