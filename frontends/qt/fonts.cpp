@@ -7,13 +7,11 @@
 namespace qt_ui {
 namespace {
 
-constexpr const char* kStandIn = "IPAPGothic";
-
 QString FaceName() { return QString::fromUtf8(forms::kFontFace); }
 
 }  // namespace
 
-void InstallFontSubstitute() { QFont::insertSubstitution(FaceName(), kStandIn); }
+void InstallFontSubstitute() { QFont::insertSubstitution(FaceName(), kStandInFace); }
 
 QFont FormFont(double points) {
   QFont font(FaceName());
