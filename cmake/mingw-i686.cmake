@@ -1,15 +1,4 @@
-# Cross-compiles the 32-bit Windows executable with Debian's MinGW-w64 toolchain.
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-compiles the 32-bit Windows executable, the game for Windows.
 set(CMAKE_SYSTEM_PROCESSOR i686)
-
 set(ZORVANTE_MINGW_PREFIX i686-w64-mingw32)
-# The posix threads variant carries the full C++20 library.
-set(CMAKE_C_COMPILER ${ZORVANTE_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${ZORVANTE_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${ZORVANTE_MINGW_PREFIX}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${ZORVANTE_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

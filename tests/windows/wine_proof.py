@@ -7,8 +7,10 @@ closed. A whole game, the clicks of the session scenario that clears every
 band: the clear screen with its picture stretched to its box, its button
 back to the title screen, and the end of the process once that is closed.
 
-Usage: wine_proof.py ZORVANTE.exe PICTURE.jpg SCENARIO SCREENSHOT_DIR
-Each run has its own X display and Wine prefix in a temporary folder.
+Usage: wine_proof.py win32|win64 ZORVANTE.exe PICTURE.jpg SCENARIO PROOF_DIR
+win32 runs a 32-bit executable under 32-bit Wine, win64 a 64-bit one under
+64-bit Wine. Each run has its own X display and Wine prefix in a temporary
+folder; screenshots and Wine's output of every step go to PROOF_DIR.
 """
 
 import os
@@ -37,14 +39,25 @@ ATTACK_CENTRE = (5160 + 2295 // 2, 4320 + 495 // 2)
 ATTACK_MESSAGES = 3  # the red count, the blue count, the verdict
 
 # The face the game asks for, and the dialog faces of message boxes and
-# captions, drawn with the Japanese Gothic that Debian provides.
+# captions, drawn with the Japanese Gothic that stands in for the game's face
+# on this side too.
+STAND_IN_FACE = "Monapo"
 FONT_SUBSTITUTES = ["ＭＳ Ｐゴシック", "MS PGothic", "MS Shell Dlg", "MS Shell Dlg 2", "Tahoma",
                     "MS Sans Serif", "MS UI Gothic"]
+# Wine draws the caption buttons with the glyphs of its own Marlett, but
+# Debian's Wine looks for its own fonts beside the system's rather than in
+# fonts-wine's folder, so a new prefix lacks Marlett and the buttons show the
+# letters "0 1 r" in a stand-in face. Registering the file by its full path
+# gives the prefix its Marlett.
+# (Backslashes doubled, as a registry file writes them.)
+MARLETT = r"Z:\\usr\\share\\wine\\fonts\\marlett.ttf"
 REGISTRY = "\r\n".join(
     ["Windows Registry Editor Version 5.00", "",
      r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]"] +
-    [f'"{face}"="IPAPGothic"' for face in FONT_SUBSTITUTES] +
-    ["", r"[HKEY_CURRENT_USER\Software\Wine\X11 Driver]",
+    [f'"{face}"="{STAND_IN_FACE}"' for face in FONT_SUBSTITUTES] +
+    ["", r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]",
+     f'"Marlett (TrueType)"="{MARLETT}"',
+     "", r"[HKEY_CURRENT_USER\Software\Wine\X11 Driver]",
      # Wine draws the frames itself, captions included, as no window
      # manager runs on the virtual display.
      '"Managed"="N"', ""])
@@ -64,12 +77,40 @@ def wait_for(what, probe, timeout=20.0, interval=0.2):
     raise Failure(f"timed out waiting for {what}")
 
 
+# Each kind of Wine's loader and server, called directly: Debian's wine and
+# wineboot wrappers take the 32-bit loader whenever it is installed, even on
+# a machine that cannot run it.
+WINES = {
+    "win32": ("/usr/lib/wine/wine", "/usr/lib/wine/wineserver32"),
+    "win64": ("/usr/lib/wine/wine64", "/usr/lib/wine/wineserver64"),
+}
+
+
 class Session:
-    def __init__(self, exe, shots, work):
-        self.exe, self.shots, self.work = exe, shots, work
-        self.env = dict(os.environ)
+    def __init__(self, arch, exe, proof, work):
+        self.loader, self.server = WINES[arch]
+        self.exe, self.proof, self.work = exe, proof, work
+        self.env = dict(os.environ, WINEARCH=arch, WINELOADER=self.loader,
+                        WINESERVER=self.server, WINEPREFIX=str(work / "prefix"),
+                        WINEDEBUG="fixme-all", WINEDLLOVERRIDES="mscoree,mshtml=")
         self.xvfb = None
         self.game = None
+        self.step, self.log = "starting", None
+
+    def begin(self, step, log):
+        """Names the step under way and the log that keeps Wine's output."""
+        self.step, self.log = step, self.proof / log
+
+    def wine(self, *args, timeout=60):
+        """Runs a Wine program to its end and returns its output, which is
+        added to the step's log."""
+        done = subprocess.run([self.loader, *args], env=self.env, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, timeout=timeout)
+        with open(self.log, "ab") as log:
+            log.write(done.stdout)
+        if done.returncode != 0:
+            raise Failure(f"{' '.join(args[:2])} exited with status {done.returncode}")
+        return done.stdout.decode(errors="replace")
 
     # ---- the virtual display and the Wine prefix ------------------------
 
@@ -84,29 +125,30 @@ class Session:
             display = pipe.readline().strip()
         if not display:
             raise Failure("Xvfb did not start")
-        self.env.update(DISPLAY=f":{display}", WINEPREFIX=str(self.work / "prefix"),
-                        WINEARCH="win32", WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+        self.env["DISPLAY"] = f":{display}"
 
     def prepare_prefix(self):
-        subprocess.run(["wineboot", "-i"], env=self.env, check=True, timeout=90,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.begin("creating the Wine prefix", "prefix.log")
+        self.wine("wineboot", "-i", timeout=90)
+        self.begin("importing the font substitutes", "registry.log")
         registry = self.work / "fonts.reg"
         registry.write_bytes(b"\xff\xfe" + REGISTRY.encode("utf-16-le"))
-        subprocess.run(["wine", "regedit", "/S", str(registry)], env=self.env, check=True,
-                       timeout=30, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wine("regedit", "/S", str(registry), timeout=30)
 
     def button_face(self):
-        query = subprocess.run(["wine", "reg", "query", r"HKCU\Control Panel\Colors", "/v",
-                                "ButtonFace"], env=self.env, capture_output=True, text=True,
-                               timeout=30).stdout
-        red, green, blue = query.split("REG_SZ")[1].split()[:3]
-        return int(red), int(green), int(blue)
+        self.begin("reading the button face colour", "registry.log")
+        query = self.wine("reg", "query", r"HKCU\Control Panel\Colors", "/v", "ButtonFace",
+                          timeout=30)
+        found = re.search(r"ButtonFace\s+REG_SZ\s+(\d+) (\d+) (\d+)", query)
+        if not found:
+            raise Failure("the prefix has no ButtonFace colour")
+        return tuple(int(value) for value in found.groups())
 
     def stop(self):
         if self.game and self.game.poll() is None:
             self.game.kill()
-        if "WINEPREFIX" in self.env:
-            subprocess.run(["wineserver", "-k"], env=self.env, timeout=30,
+        if (self.work / "prefix").exists():
+            subprocess.run([self.server, "-k"], env=self.env, timeout=30,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if self.xvfb:
             self.xvfb.terminate()
@@ -149,9 +191,11 @@ class Session:
         y = origin[1] + twips_y // TWIPS_PER_PIXEL
         self.xdotool("mousemove", str(x), str(y), "click", "1")
 
-    def start_game(self):
-        self.game = subprocess.Popen(["wine", str(self.exe)], env=self.env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    def start_game(self, step, log):
+        self.begin(step, log)
+        with open(self.log, "ab") as output:
+            self.game = subprocess.Popen([self.loader, str(self.exe)], env=self.env,
+                                         stdout=output, stderr=subprocess.STDOUT)
 
     def dismiss_message_box(self):
         box = wait_for("a message box", self.message_box)
@@ -167,7 +211,7 @@ class Session:
             raise Failure("the process did not end when its last window was closed")
 
     def screenshot(self, name=None):
-        path = self.shots / f"{name}.png" if name else self.work / "poll.png"
+        path = self.proof / f"{name}.png" if name else self.work / "poll.png"
         subprocess.run(["import", "-window", "root", str(path)], env=self.env, check=True,
                        timeout=30)
         return Image.open(path).convert("RGB")
@@ -200,7 +244,7 @@ def play(session):
     session.start_display()
     session.prepare_prefix()
     face = session.button_face()
-    session.start_game()
+    session.start_game("the short game", "short-game.log")
 
     # The title screen: the Start button in the system face, not light green.
     title, origin = wait_for("the title screen", lambda: session.find_window(TITLE, TITLE_CLIENT),
@@ -277,7 +321,7 @@ def cell_box(name, index):
 
 
 def play_to_clear(session, picture, scenario):
-    session.start_game()
+    session.start_game("the whole game to the clear screen", "whole-game.log")
     title, _ = wait_for("the title screen", lambda: session.find_window(TITLE, TITLE_CLIENT),
                         timeout=30)
     session.key(title, "space")
@@ -335,27 +379,36 @@ def expect_picture(shot, origin, picture):
                       f"{[round(d) for d in difference]} on average per channel")
 
 
+def log_tail(log, lines=20):
+    tail = log.read_text(errors="replace").splitlines()[-lines:] if log.exists() else []
+    return "".join(f"\n    {line}" for line in tail) or "\n    (no output)"
+
+
 def main():
-    if len(sys.argv) != 5:
-        sys.exit(__doc__.strip().splitlines()[-2])
+    if len(sys.argv) != 6 or sys.argv[1] not in WINES:
+        sys.exit(__doc__.strip().splitlines()[-4])
     # A time limit's TERM still takes down the display and the Wine server.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL wine proof: stopped"))
-    exe, picture, scenario, shots = (Path(arg).resolve() for arg in sys.argv[1:])
-    shutil.rmtree(shots, ignore_errors=True)
-    shots.mkdir(parents=True)
+    arch = sys.argv[1]
+    exe, picture, scenario, proof = (Path(arg).resolve() for arg in sys.argv[2:])
+    shutil.rmtree(proof, ignore_errors=True)
+    proof.mkdir(parents=True)
     with tempfile.TemporaryDirectory(prefix="zorvante-wine-") as work:
-        session = Session(exe, shots, Path(work))
+        session = Session(arch, exe, proof, Path(work))
         try:
             play(session)
             play_to_clear(session, picture, scenario)
-        except Failure as failure:
-            print(f"FAIL wine proof: {failure} (screenshots in {shots})")
+        except (Failure, OSError, subprocess.SubprocessError) as failure:
+            print(f"FAIL wine proof ({arch}), {session.step}: {failure} "
+                  f"(screenshots and logs in {proof})")
+            if session.log:
+                print(f"  last lines of {session.log.name}:{log_tail(session.log)}")
             sys.exit(1)
         finally:
             session.stop()
-    print(f"ok wine proof: title, Start by key, game screen colours, floor rule message box, "
-          f"marks, a whole game to the clear screen and its picture, close ends the process "
-          f"(screenshots in {shots})")
+    print(f"ok wine proof ({arch}): title, Start by key, game screen colours, floor rule "
+          f"message box, marks, a whole game to the clear screen and its picture, close ends "
+          f"the process (screenshots and logs in {proof})")
 
 
 if __name__ == "__main__":
