@@ -1,7 +1,5 @@
 #include "frontends/qt/label_painting.h"
 
-#include <QTextOption>
-
 #include "frontends/qt/colours.h"
 #include "frontends/qt/fonts.h"
 #include "frontends/qt/units.h"
@@ -19,10 +17,14 @@ void PaintLabel(QPainter& painter, const forms::Control& label, const QPalette& 
   painter.setClipRect(box);
   painter.setFont(FormFont(label.FontPoints()));
   painter.setPen(palette.color(QPalette::WindowText));
+  painter.drawText(QRectF(box), QString::fromStdString(label.Caption()), LabelTextOption());
+  painter.restore();
+}
+
+QTextOption LabelTextOption() {
   QTextOption option(Qt::AlignLeft | Qt::AlignTop);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  painter.drawText(QRectF(box), QString::fromStdString(label.Caption()), option);
-  painter.restore();
+  return option;
 }
 
 }  // namespace qt_ui

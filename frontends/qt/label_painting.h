@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QTextOption>
 
 #include "forms/control.h"
 
@@ -11,5 +12,9 @@ namespace qt_ui {
 // its back colour; the caption starts at the top left and wraps at the box's
 // width, between words or anywhere in a run of Japanese text.
 void PaintLabel(QPainter& painter, const forms::Control& label, const QPalette& palette);
+
+// How a label's caption stands in its box: from the top left, wrapping at the
+// box's width between words or anywhere in a run of Japanese text.
+QTextOption LabelTextOption();
 
 }  // namespace qt_ui

@@ -1,10 +1,10 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
-#include <QTextOption>
 #include <string>
 
 #include "frontends/qt/fonts.h"
+#include "frontends/qt/label_painting.h"
 #include "tests/qt/fixture.h"
 
 namespace qt_ui::testing {
@@ -32,8 +32,7 @@ QRect InkBounds(const QImage& canvas) {
   return ink;
 }
 
-// A label's caption starts at the top left of its box and wraps at the box's
-// width between words or anywhere in a run of Japanese text; a button's stands
+// A label's caption is laid out as its window paints it; a button's stands
 // centred, a graphical one's wrapping between words, a standard one's on one
 // line. Qt clips a label's text to its frame itself, so the label's frame
 // runs on downwards and keeps its width, and its widest line is measured.
@@ -47,8 +46,7 @@ DrawnCaption Draw(const forms::ControlLayout& control, double points) {
   const QString caption = QString::fromStdString(control.caption);
   qreal widest = 0;
   if (control.kind == forms::ControlKind::kLabel) {
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QTextOption option = LabelTextOption();
     const QRectF frame(kMargin, kMargin, box.width(), (1 + kRunOnBoxes) * box.height());
     painter.drawText(frame, caption, option);
     widest = painter.boundingRect(frame, caption, option).width();
