@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <functional>
 #include <string>
 
 #include "frontends/qt/assets.h"
@@ -25,12 +26,20 @@ FormWindow::FormWindow(forms::Form& form, forms::Application& app) : form_(form)
   ApplyTabOrder();
 }
 
+// A handler that unloads this window leaves it to be destroyed later, so the
+// window outlives the event.
+void FormWindow::Handle(const std::function<void()>& event) {
+  handling_event_ = true;
+  event();
+  handling_event_ = false;
+}
+
 // Each button clicks its own control by name and index through the run time.
 void FormWindow::AddButton(const forms::Control& control) {
   auto* button = new FormButton(control, this);
   connect(button, &QPushButton::clicked, button,
-          [&app = app_, form = form_.Name(), name = control.Name(), index = control.Index()] {
-            app.Click(form, name, index);
+          [this, name = control.Name(), index = control.Index()] {
+            Handle([&] { app_.Click(form_.Name(), name, index); });
           });
   buttons_.emplace(&control, button);
 }
@@ -88,7 +97,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 // process once no window is loaded.
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  app_.Close(form_.Name());
+  Handle([&] { app_.Close(form_.Name()); });
 }
 
 }  // namespace qt_ui

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <unordered_map>
 
 #include "forms/application.h"
@@ -21,6 +22,9 @@ class FormWindow : public QWidget {
   void Mirror(const forms::Control& control);
   // Shows the window with the focus on its first button in tab order.
   void ShowWithFocus();
+  // Whether the run time is handling a click or close of this window now: a
+  // message box that the rules open meanwhile belongs to this window.
+  bool HandlingEvent() const { return handling_event_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -30,11 +34,14 @@ class FormWindow : public QWidget {
   void AddButton(const forms::Control& control);
   void AddPicture(const forms::Control& image);
   void ApplyTabOrder();
+  // Runs a click or close of this window through the run time.
+  void Handle(const std::function<void()>& event);
 
   forms::Form& form_;
   forms::Application& app_;
   std::unordered_map<const forms::Control*, FormButton*> buttons_;
   std::unordered_map<const forms::Control*, QImage> pictures_;
+  bool handling_event_ = false;
 };
 
 }  // namespace qt_ui

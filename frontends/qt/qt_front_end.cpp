@@ -1,11 +1,10 @@
 #include "frontends/qt/qt_front_end.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include <ranges>
 
-#include "frontends/qt/assets.h"
 #include "frontends/qt/fonts.h"
+#include "frontends/qt/message_box_window.h"
 
 namespace qt_ui {
 
@@ -42,13 +41,18 @@ void QtFrontEnd::ControlChanged(forms::Form& form, forms::Control& control) {
 }
 
 void QtFrontEnd::MessageBox(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ZORVANTE"),
-                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                  QMessageBox::Ok);
-  box.setWindowIcon(ProgramIcon());
-  box.setWindowModality(Qt::ApplicationModal);
-  box.button(QMessageBox::Ok)->setIcon(QIcon());  // some styles put a picture on OK
+  MessageBoxWindow box(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                       MessageBoxOwner());
   box.exec();
+}
+
+// The shown window whose click or close the rules are handling; when that
+// one is not on the screen, the window on top, which holds the focus.
+QWidget* QtFrontEnd::MessageBoxOwner() const {
+  for (const auto& window : windows_ | std::views::values) {
+    if (window->HandlingEvent() && window->isVisible()) return window.get();
+  }
+  return QApplication::activeWindow();
 }
 
 void QtFrontEnd::Beep() { QApplication::beep(); }

@@ -35,6 +35,8 @@ class QtFrontEnd : public forms::FrontEnd {
   void Ended() override;
 
  private:
+  QWidget* MessageBoxOwner() const;
+
   forms::Application* app_ = nullptr;
   std::map<std::string, std::unique_ptr<FormWindow>, std::less<>> windows_;
 };
