@@ -1,0 +1,437 @@
+#!/usr/bin/python3
+"""Plays ZORVANTE under the openbox window manager on a virtual X server and
+proves that its message box can never be lost and that the box's frame shows
+its whole title.
+
+The floor rule's box (a 2F cell clicked over an empty 1F cell) belongs to the
+game window and asks for no minimise button. Minimised all the same, the box
+is back, on top and focused once the player clicks the game window; so it is
+when the focus is put on the game window behind the window manager's back,
+and when the player clicks the close button on the game window's frame,
+which leaves the game on the screen. Return dismisses the box and the game
+goes on: a turn that lights one red and one blue band, and its ATTACK, whose
+boxes end with the short "Point Get!". The frame of every box shows the
+whole title "ZORVANTE", as the wide floor rule box shows it. Then, with no
+window manager at all to keep the box above the game window, the game window
+raised over the box and clicked brings the box on top with the focus. Closing
+the game window by its frame, under openbox again, ends the process.
+
+Each run has its own X display (Xvfb on a free display number) and its own
+openbox with the default configuration and theme; the screenshots of every
+step and the game's output go to PROOF_DIR.
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+from PIL import Image, ImageChops, ImageStat
+
+USAGE = "usage: openbox_proof.py ZORVANTE PROOF_DIR"
+TITLE = "ボルネッタ"
+BOX_TITLE = "^ZORVANTE$"
+TITLE_CLIENT = (319, 217)
+GAME_CLIENT = (565, 603)
+TWIPS_PER_PIXEL = 15
+START_CENTRE = (1800 + 1695 // 2, 600 + 855 // 2)
+ATTACK_BOX = (5160, 4320, 2295, 495)
+# Where each table's cell 1 stands; cells lie on a pitch of 960 twips.
+TABLE_ORIGINS = {1: (840, 4680), 2: (840, 720), 3: (4920, 720)}
+CELL_SIZE = 855
+# After the refused click on 2F cell 1, these cells (table, index) fill a turn
+# that lights one red and one blue band: its ATTACK scores.
+SCORING_TURN = [(1, 1), (1, 4), (1, 2), (1, 5), (1, 3), (1, 6), (1, 7), (1, 8), (1, 9),
+                (3, 8), (3, 2), (2, 8), (2, 2), (3, 5), (2, 4), (2, 3), (3, 6), (2, 7),
+                (3, 3), (2, 1), (2, 6), (3, 7), (2, 9), (3, 1), (3, 4)]
+ATTACK_BOXES = ["1個消しました（赤）", "1個消しました（青）", "Point Get!"]
+# _MOTIF_WM_HINTS: the flag that functions are given, and the minimise
+# function and decoration.
+MWM_FLAG_FUNCTIONS = 0x1
+MWM_FUNC_MINIMIZE = 0x8
+MWM_DECOR_MINIMIZE = 0x20
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=10.0, interval=0.1):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+def cell_centre(table, index):
+    left, top = TABLE_ORIGINS[table]
+    column, row = (index - 1) // 3, (index - 1) % 3
+    return (left + 960 * column + CELL_SIZE // 2, top + 960 * row + CELL_SIZE // 2)
+
+
+class Session:
+    def __init__(self, exe, proof, work):
+        self.exe, self.proof = exe, proof
+        # Only the default configuration and theme in /etc/xdg count.
+        self.env = dict(os.environ, HOME=str(work), XDG_CONFIG_HOME=str(work / "config"),
+                        QT_QPA_PLATFORM="xcb")
+        self.xvfb = self.openbox = self.game = self.log = None
+        self.step = "starting"
+
+    # ---- the display, the window manager and the game --------------------
+
+    def start(self):
+        # Xvfb takes a free display and writes its number on its output.
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        display = self.xvfb.stdout.readline().strip()
+        if not display:
+            raise Failure("Xvfb did not start")
+        self.env["DISPLAY"] = f":{display}"
+        self.start_window_manager()
+        self.log = open(self.proof / "game.log", "wb")
+        self.game = subprocess.Popen([str(self.exe)], env=self.env, stdout=self.log,
+                                     stderr=subprocess.STDOUT)
+
+    def start_window_manager(self):
+        self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # It has taken over the display once it has framed the root's windows.
+        wait_for("openbox to manage the display", lambda: "window id" in
+                 self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") and
+                 all(self.framed(window) for window in self.visible(".")))
+
+    def stop_window_manager(self):
+        self.openbox.terminate()
+        self.openbox.wait(timeout=10)
+        self.openbox = None
+
+    def framed(self, window):
+        parent = self.run("xwininfo", "-children", "-id", str(window)).split("Parent window id:")
+        return len(parent) > 1 and "(the root window)" not in parent[1].splitlines()[0]
+
+    def stop(self):
+        if self.log:
+            self.log.close()
+        for process in (self.game, self.openbox, self.xvfb):
+            if process and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        if self.xvfb:
+            self.xvfb.stdout.close()
+
+    def begin(self, step):
+        self.step = step
+
+    # ---- X clients ----------------------------------------------------------
+
+    def run(self, *args):
+        return subprocess.run(args, env=self.env, capture_output=True, text=True,
+                              timeout=10).stdout
+
+    def xdotool(self, *args):
+        return self.run("xdotool", *args)
+
+    def prop(self, window, name):
+        """A window's property as xprop prints its value, after the '='."""
+        line = self.run("xprop", "-id", str(window), name).strip()
+        return line.split("=", 1)[1].strip() if "=" in line else line
+
+    def visible(self, name):
+        return [int(w) for w in self.xdotool("search", "--onlyvisible", "--name", name).split()]
+
+    def client(self, window):
+        """The window's client area on the screen: left, top, width, height."""
+        info = self.run("xwininfo", "-id", str(window))
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return tuple(int(fields[key]) for key in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def wm_state(self, window):
+        """Normal or Iconic, as the window manager set it; empty without one."""
+        found = self.run("xprop", "-id", str(window), "WM_STATE").split("window state:")
+        return found[1].split()[0] if len(found) > 1 else ""
+
+    def window_at(self, point):
+        """The window the player sees at a point of the screen."""
+        self.xdotool("mousemove", str(point[0]), str(point[1]))
+        return int(dict(line.split("=") for line in
+                        self.xdotool("getmouselocation", "--shell").split())["WINDOW"])
+
+    def viewable(self, window):
+        return "IsViewable" in self.run("xwininfo", "-id", str(window))
+
+    def frame(self, window):
+        """The frame the window manager draws around the window: left, top,
+        right, bottom on the screen, and the title bar's height."""
+        left, top, width, height = self.client(window)
+        extents = [int(v) for v in self.prop(window, "_NET_FRAME_EXTENTS").split(",")]
+        return (left - extents[0], top - extents[2], left + width + extents[1],
+                top + height + extents[3], extents[2])
+
+    def find_window(self, name, size):
+        for window in self.visible(name):
+            if self.client(window)[2:] == size:
+                return window
+        return None
+
+    def active(self):
+        found = self.run("xprop", "-root", "_NET_ACTIVE_WINDOW").split("#")
+        return int(found[1].split(",")[0], 16) if len(found) > 1 else 0
+
+    def focused(self):
+        return int(self.xdotool("getwindowfocus").strip() or 0)
+
+    def click(self, window, twips):
+        self.xdotool("mousemove", "--window", str(window), str(twips[0] // TWIPS_PER_PIXEL),
+                     str(twips[1] // TWIPS_PER_PIXEL), "click", "1")
+
+    def screenshot(self, name):
+        path = self.proof / f"{name}.png"
+        subprocess.run(["import", "-window", "root", str(path)], env=self.env, check=True,
+                       timeout=30)
+        return Image.open(path).convert("RGB")
+
+    # ---- the message box ----------------------------------------------------
+
+    def box(self):
+        boxes = self.visible(BOX_TITLE)
+        return boxes[0] if boxes else None
+
+    def box_in_front(self, box):
+        """The box shown, not minimised, the active window with the focus."""
+        return (self.viewable(box) and self.wm_state(box) == "Normal" and
+                self.active() == box and self.focused() == box)
+
+    def expect_in_front(self, box, after):
+        try:
+            wait_for(f"the box in front with the focus {after}", lambda: self.box_in_front(box),
+                     timeout=5)
+        except Failure:
+            raise Failure(f"{after}, the box is not in front with the focus: WM_STATE "
+                          f"{self.wm_state(box)}, active window {self.active():#x}, "
+                          f"focus {self.focused():#x}, box {box:#x}")
+
+    def dismiss(self, box):
+        self.xdotool("key", "Return")
+        wait_for("the box to close", lambda: box not in self.visible(BOX_TITLE))
+
+
+def is_text(pixel):
+    return min(pixel) >= 235
+
+
+def title_bar(shot, frame):
+    left, top, right, _, height = frame
+    return shot.crop((left, top, right, top + height))
+
+
+def title_patch(bar):
+    """The whole title as the window manager drew it on a wide frame: the
+    white text between the frame's icon on the left and its buttons on the
+    right."""
+    width, height = bar.size
+    columns = [x for x in range(40, width - 60)
+               if any(is_text(bar.getpixel((x, y))) for y in range(height))]
+    if not columns:
+        raise Failure("no title text on the wide box's frame")
+    return bar.crop((columns[0] - 1, 0, columns[-1] + 2, height))
+
+
+def shows_whole_title(bar, patch):
+    """Whether the title bar holds the whole title somewhere: a title cut
+    short is drawn with an ellipsis and matches nowhere."""
+    for x in range(bar.width - patch.width + 1):
+        shown = bar.crop((x, 0, x + patch.width, patch.height))
+        if max(ImageStat.Stat(ImageChops.difference(shown, patch)).mean) < 6:
+            return True
+    return False
+
+
+def has_ink(shot, client, twips_centre):
+    x = client[0] + twips_centre[0] // TWIPS_PER_PIXEL
+    y = client[1] + twips_centre[1] // TWIPS_PER_PIXEL
+    region = shot.crop((x - 20, y - 20, x + 20, y + 20))
+    return any(sum(pixel) < 200 for pixel in region.getdata())
+
+
+def attack_shown(shot, client):
+    left, top, width, height = (v // TWIPS_PER_PIXEL for v in ATTACK_BOX)
+    return shot.getpixel((client[0] + left + width // 2, client[1] + top + 3)) != (0, 0, 0)
+
+
+def expect_box_hints(session, box, game):
+    """The box belongs to the game window, is a modal dialog and asks for
+    no minimise button; what openbox offers all the same is reported."""
+    if not session.prop(box, "WM_TRANSIENT_FOR").endswith(f"# {game:#x}"):
+        raise Failure("the box is not transient for the game window")
+    if "_NET_WM_STATE_MODAL" not in session.prop(box, "_NET_WM_STATE"):
+        raise Failure("the box is not modal")
+    if not session.prop(box, "_NET_WM_WINDOW_TYPE").startswith("_NET_WM_WINDOW_TYPE_DIALOG"):
+        raise Failure("the box is not a dialog")
+    flags, functions, decorations = (
+        int(v, 16) for v in session.prop(box, "_MOTIF_WM_HINTS").split(",")[:3])
+    if not flags & MWM_FLAG_FUNCTIONS or functions & MWM_FUNC_MINIMIZE \
+            or decorations & MWM_DECOR_MINIMIZE:
+        raise Failure("the box asks for a minimise button")
+    return "_NET_WM_ACTION_MINIMIZE" in session.prop(box, "_NET_WM_ALLOWED_ACTIONS")
+
+
+def close_button(frame):
+    """The centre of the close button: the right-most square of the title
+    bar, as tall as the bar."""
+    _, top, right, _, height = frame
+    return right - height // 2 - 1, top + height // 2
+
+
+def open_floor_rule_box(session, game):
+    session.click(game, cell_centre(2, 1))
+    return wait_for("the floor rule's message box", session.box)
+
+
+def play_lost_box(session, game):
+    """The floor rule's box under openbox, minimised and reached for; the
+    whole title on its wide frame, for the narrow boxes to match."""
+    session.begin("the floor rule's message box")
+    box = open_floor_rule_box(session, game)
+    offered = expect_box_hints(session, box, game)
+    session.expect_in_front(box, "when it opens")
+    shot = session.screenshot("1-box")
+    patch = title_patch(title_bar(shot, session.frame(box)))
+    patch.save(session.proof / "title.png")
+
+    session.begin("the box minimised, then the game window clicked")
+    session.xdotool("windowminimize", str(box))
+    time.sleep(1)  # openbox's minimise animation
+    session.click(game, (150, 150))
+    session.expect_in_front(box, "after the box was minimised and the game window clicked")
+    session.screenshot("2-minimised-and-clicked")
+
+    session.begin("the focus put on the game window")
+    session.xdotool("windowfocus", str(game))
+    session.expect_in_front(box, "after the focus was put on the game window")
+
+    session.begin("the game window's close button clicked")
+    x, y = close_button(session.frame(game))
+    session.xdotool("mousemove", str(x), str(y), "click", "1")
+    time.sleep(0.5)
+    if session.game.poll() is not None or game not in session.visible(TITLE):
+        raise Failure("the close button closed the game while the box was open")
+    if session.client(game)[2:] != GAME_CLIENT:
+        raise Failure("the click on the frame missed the close button")
+    session.expect_in_front(box, "after the game window's close button was clicked")
+
+    session.begin("Return on the box")
+    session.dismiss(box)
+    return offered, patch
+
+
+def play_scoring_turn(session, game, patch):
+    """The game goes on after the box; the ATTACK's boxes, the last one
+    narrow, all show the whole title."""
+    session.begin("a scoring turn after the box")
+    for cell in SCORING_TURN:
+        session.click(game, cell_centre(*cell))
+    client = session.client(game)
+    shot = wait_for("the ATTACK button", lambda: (
+        lambda shot: shot if attack_shown(shot, client) else None)(session.screenshot("3-turn")))
+    unmarked = [cell for cell in SCORING_TURN if not has_ink(shot, client, cell_centre(*cell))]
+    if unmarked or session.box():
+        raise Failure(f"the game did not go on after the box: cells {unmarked} unmarked")
+
+    session.begin("the ATTACK's message boxes")
+    session.click(game, (ATTACK_BOX[0] + ATTACK_BOX[2] // 2, ATTACK_BOX[1] + ATTACK_BOX[3] // 2))
+    for number, text in enumerate(ATTACK_BOXES, start=4):
+        box = wait_for(f"the box {text}", session.box)
+        session.expect_in_front(box, f"when the box {text} opens")
+        shot = session.screenshot(f"{number}-box")
+        if not shows_whole_title(title_bar(shot, session.frame(box)), patch):
+            raise Failure(f"the frame of the box {text} does not show the whole title "
+                          f"({session.client(box)[2]} pixels wide)")
+        session.dismiss(box)
+
+
+def play_without_window_manager(session, game):
+    """With no window manager to keep the box above the game window, the
+    game window raised over the box and clicked: the box comes on top with
+    the focus."""
+    session.begin("no window manager: the box under the game window")
+    session.stop_window_manager()
+    box = open_floor_rule_box(session, game)
+    left, top, width, height = session.client(box)
+    centre = (left + width // 2, top + height // 2)
+    session.xdotool("windowraise", str(game))
+    wait_for("the game window over the box", lambda: session.window_at(centre) == game)
+
+    session.begin("no window manager: the game window clicked")
+    session.click(game, (150, 150))
+    wait_for("the box on top with the focus",
+             lambda: session.window_at(centre) == box and session.focused() == box)
+    session.screenshot("7-on-top-without-window-manager")
+    session.dismiss(box)
+
+
+def close_game(session, game):
+    session.begin("the game window closed by its frame")
+    session.start_window_manager()
+    x, y = close_button(session.frame(game))
+    session.xdotool("mousemove", str(x), str(y), "click", "1")
+    try:
+        status = session.game.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        raise Failure("the process did not end when its last window was closed")
+    if status != 0:
+        raise Failure(f"the game exited with status {status}")
+
+
+def play(session):
+    session.begin("the title screen")
+    session.start()
+    title = wait_for("the title screen", lambda: session.find_window(TITLE, TITLE_CLIENT))
+    session.click(title, START_CENTRE)
+    game = wait_for("the game screen", lambda: session.find_window(TITLE, GAME_CLIENT))
+    offered, patch = play_lost_box(session, game)
+    play_scoring_turn(session, game, patch)
+    play_without_window_manager(session, game)
+    close_game(session, game)
+    return offered
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(USAGE)
+    # A time limit's TERM still takes down the game, openbox and the display.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL openbox proof: stopped"))
+    exe, proof = (Path(arg).resolve() for arg in sys.argv[1:])
+    proof.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory(prefix="zorvante-openbox-") as work:
+        session = Session(exe, proof, Path(work))
+        try:
+            offered = play(session)
+        except (Failure, OSError, subprocess.SubprocessError) as failure:
+            print(f"FAIL openbox proof, {session.step}: {failure} (screenshots in {proof})")
+            sys.exit(1)
+        finally:
+            session.stop()
+    print("ok openbox proof: the box belongs to the game window and asks for no minimise "
+          f"button (openbox offers one {'all the same' if offered else 'not'}); minimised, "
+          "it is back and focused when the game window is clicked; the focus on the game "
+          "window and its close button bring it to the front; Return dismisses it and the "
+          "game goes on; every box's frame shows the whole title; with no window manager, "
+          "a click on the game window raised over the box brings the box on top")
+
+
+if __name__ == "__main__":
+    main()
