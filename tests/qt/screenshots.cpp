@@ -3,12 +3,27 @@
 // bands and the ATTACK button, and the clear screen.
 #include <QApplication>
 #include <QDir>
+#include <QString>
 #include <cstdio>
 
 #include "frontends/qt/qt_game.h"
 #include "tests/qt/player.h"
 
 namespace {
+
+QtMessageHandler qt_handler = nullptr;
+
+// The offscreen platform has no window system to raise a window or hand its
+// size hints to, and says so each time the game asks; those two notices say
+// nothing about the pictures. Every other message goes on to Qt's handler.
+void DropOffscreenNotices(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (type == QtWarningMsg && (message == u"This plugin does not support raise()" ||
+                               message == u"This plugin does not support propagateSizeHints()")) {
+    return;
+  }
+  qt_handler(type, context, message);
+}
 
 bool Save(const qt_ui::testing::Player& player, const char* form, const QDir& folder,
           const char* file) {
@@ -24,6 +39,7 @@ bool Save(const qt_ui::testing::Player& player, const char* form, const QDir& fo
 }  // namespace
 
 int main(int argc, char** argv) {
+  qt_handler = qInstallMessageHandler(DropOffscreenNotices);
   QApplication application(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
