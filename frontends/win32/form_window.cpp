@@ -26,6 +26,11 @@ SIZE FrameSize(const forms::FormLayout& layout) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+bool IsButtonPress(UINT message) {
+  return message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN || message == WM_RBUTTONDOWN ||
+         message == WM_XBUTTONDOWN;
+}
+
 }  // namespace
 
 ATOM FormWindow::WindowClass(HINSTANCE instance) {
@@ -177,6 +182,13 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
                     ? reinterpret_cast<HWND>(wparam)
                     : last_focus_);
       return 0;
+    case WM_SETCURSOR:
+      // A press on this window while a message box keeps it disabled: the
+      // box comes forward, as it does on Windows for its owner.
+      if (static_cast<short>(LOWORD(lparam)) == HTERROR && IsButtonPress(HIWORD(lparam))) {
+        front_end_.ReachedFor();
+      }
+      break;
     case DM_GETDEFID:
       return DefaultButtonId();
     case kDestroyLaterMessage:

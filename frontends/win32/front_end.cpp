@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "frontends/win32/wide_text.h"
+#include "frontends/win32/message_box.h"
 
 namespace win32 {
 
@@ -11,13 +13,21 @@ FrontEnd::~FrontEnd() = default;
 
 void FrontEnd::Click(const forms::Form& form, const std::string& control,
                      std::optional<std::int16_t> index) {
+  const forms::Form* outer = std::exchange(handling_, &form);
   app_->Click(form.Name(), control, index);
+  handling_ = outer;
   DestroyRetired();
 }
 
 void FrontEnd::Close(const forms::Form& form) {
+  const forms::Form* outer = std::exchange(handling_, &form);
   app_->Close(form.Name());
+  handling_ = outer;
   DestroyRetired();
+}
+
+void FrontEnd::ReachedFor() {
+  if (box_owner_ != nullptr) BringMessageBoxForward(box_owner_);
 }
 
 void FrontEnd::Discard(const FormWindow& window) {
@@ -54,10 +64,25 @@ void FrontEnd::ControlChanged(forms::Form& form, forms::Control& control) {
   if (found != windows_.end()) found->second->ControlChanged(control);
 }
 
-// Task-modal with no owner: every window of the program is disabled until
-// the player dismisses the box, so no click reaches one meanwhile.
 void FrontEnd::MessageBox(std::string_view text) {
-  ::MessageBoxW(nullptr, Widen(text).c_str(), L"ZORVANTE", MB_OK | MB_TASKMODAL);
+  std::vector<HWND> others;
+  for (const auto& [form, window] : windows_) others.push_back(window->Handle());
+  const HWND outer = std::exchange(box_owner_, MessageBoxOwner());
+  ShowMessageBox(text, box_owner_, others);
+  box_owner_ = outer;
+}
+
+// The shown window whose click or close the rules are handling; when that
+// one has left the screen, the active form window.
+HWND FrontEnd::MessageBoxOwner() const {
+  if (handling_ != nullptr) {
+    auto found = windows_.find(handling_);
+    if (found != windows_.end() && IsWindowVisible(found->second->Handle())) {
+      return found->second->Handle();
+    }
+  }
+  HWND active = GetActiveWindow();
+  return active != nullptr && FormWindow::IsFormWindow(active) ? active : nullptr;
 }
 
 void FrontEnd::Beep() { MessageBeep(MB_OK); }

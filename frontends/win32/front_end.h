@@ -32,6 +32,8 @@ class FrontEnd final : public forms::FrontEnd {
   void Close(const forms::Form& form);
   // A retired window's deferred destruction has come.
   void Discard(const FormWindow& window);
+  // The player pressed on a form window that a message box keeps disabled.
+  void ReachedFor();
 
   // What the run time asks for.
   void FormCreated(forms::Form& form) override;
@@ -47,6 +49,7 @@ class FrontEnd final : public forms::FrontEnd {
   // Asks for the destruction of the windows retired by the handler that
   // has just returned.
   void DestroyRetired();
+  HWND MessageBoxOwner() const;
 
   HINSTANCE instance_;
   forms::Application* app_ = nullptr;
@@ -56,6 +59,8 @@ class FrontEnd final : public forms::FrontEnd {
     bool destruction_asked = false;
   };
   std::vector<Retired> retired_;
+  const forms::Form* handling_ = nullptr;  // whose click or close the rules are handling
+  HWND box_owner_ = nullptr;               // the window a message box is up over
 };
 
 }  // namespace win32
