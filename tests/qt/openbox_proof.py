@@ -29,7 +29,10 @@ import tempfile
 import time
 from pathlib import Path
 
-from PIL import Image, ImageChops, ImageStat
+from PIL import ImageChops, ImageStat
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from x_display import Display, Failure, close_button, expect_exit, wait_for  # noqa: E402
 
 USAGE = "usage: openbox_proof.py ZORVANTE PROOF_DIR"
 TITLE = "ボルネッタ"
@@ -55,174 +58,53 @@ MWM_FUNC_MINIMIZE = 0x8
 MWM_DECOR_MINIMIZE = 0x20
 
 
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, probe, timeout=10.0, interval=0.1):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = probe()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(interval)
-
-
 def cell_centre(table, index):
     left, top = TABLE_ORIGINS[table]
     column, row = (index - 1) // 3, (index - 1) % 3
     return (left + 960 * column + CELL_SIZE // 2, top + 960 * row + CELL_SIZE // 2)
 
 
-class Session:
+class Session(Display):
     def __init__(self, exe, proof, work):
+        super().__init__(dict(os.environ, QT_QPA_PLATFORM="xcb"), work)
         self.exe, self.proof = exe, proof
-        # Only the default configuration and theme in /etc/xdg count.
-        self.env = dict(os.environ, HOME=str(work), XDG_CONFIG_HOME=str(work / "config"),
-                        QT_QPA_PLATFORM="xcb")
-        self.xvfb = self.openbox = self.game = self.log = None
+        self.game = self.log = None
         self.step = "starting"
 
-    # ---- the display, the window manager and the game --------------------
-
     def start(self):
-        # Xvfb takes a free display and writes its number on its output.
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        display = self.xvfb.stdout.readline().strip()
-        if not display:
-            raise Failure("Xvfb did not start")
-        self.env["DISPLAY"] = f":{display}"
+        super().start()
         self.start_window_manager()
         self.log = open(self.proof / "game.log", "wb")
         self.game = subprocess.Popen([str(self.exe)], env=self.env, stdout=self.log,
                                      stderr=subprocess.STDOUT)
 
-    def start_window_manager(self):
-        self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # It has taken over the display once it has framed the root's windows.
-        wait_for("openbox to manage the display", lambda: "window id" in
-                 self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") and
-                 all(self.framed(window) for window in self.visible(".")))
-
-    def stop_window_manager(self):
-        self.openbox.terminate()
-        self.openbox.wait(timeout=10)
-        self.openbox = None
-
-    def framed(self, window):
-        parent = self.run("xwininfo", "-children", "-id", str(window)).split("Parent window id:")
-        return len(parent) > 1 and "(the root window)" not in parent[1].splitlines()[0]
-
     def stop(self):
+        if self.game and self.game.poll() is None:
+            self.game.terminate()
+            try:
+                self.game.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.game.kill()
+                self.game.wait()
         if self.log:
             self.log.close()
-        for process in (self.game, self.openbox, self.xvfb):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        if self.xvfb:
-            self.xvfb.stdout.close()
+        super().stop()
 
     def begin(self, step):
         self.step = step
-
-    # ---- X clients ----------------------------------------------------------
-
-    def run(self, *args):
-        return subprocess.run(args, env=self.env, capture_output=True, text=True,
-                              timeout=10).stdout
-
-    def xdotool(self, *args):
-        return self.run("xdotool", *args)
-
-    def prop(self, window, name):
-        """A window's property as xprop prints its value, after the '='."""
-        line = self.run("xprop", "-id", str(window), name).strip()
-        return line.split("=", 1)[1].strip() if "=" in line else line
-
-    def visible(self, name):
-        return [int(w) for w in self.xdotool("search", "--onlyvisible", "--name", name).split()]
-
-    def client(self, window):
-        """The window's client area on the screen: left, top, width, height."""
-        info = self.run("xwininfo", "-id", str(window))
-        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
-        return tuple(int(fields[key]) for key in
-                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
-
-    def wm_state(self, window):
-        """Normal or Iconic, as the window manager set it; empty without one."""
-        found = self.run("xprop", "-id", str(window), "WM_STATE").split("window state:")
-        return found[1].split()[0] if len(found) > 1 else ""
-
-    def window_at(self, point):
-        """The window the player sees at a point of the screen."""
-        self.xdotool("mousemove", str(point[0]), str(point[1]))
-        return int(dict(line.split("=") for line in
-                        self.xdotool("getmouselocation", "--shell").split())["WINDOW"])
-
-    def viewable(self, window):
-        return "IsViewable" in self.run("xwininfo", "-id", str(window))
-
-    def frame(self, window):
-        """The frame the window manager draws around the window: left, top,
-        right, bottom on the screen, and the title bar's height."""
-        left, top, width, height = self.client(window)
-        extents = [int(v) for v in self.prop(window, "_NET_FRAME_EXTENTS").split(",")]
-        return (left - extents[0], top - extents[2], left + width + extents[1],
-                top + height + extents[3], extents[2])
-
-    def find_window(self, name, size):
-        for window in self.visible(name):
-            if self.client(window)[2:] == size:
-                return window
-        return None
-
-    def active(self):
-        found = self.run("xprop", "-root", "_NET_ACTIVE_WINDOW").split("#")
-        return int(found[1].split(",")[0], 16) if len(found) > 1 else 0
-
-    def focused(self):
-        return int(self.xdotool("getwindowfocus").strip() or 0)
 
     def click(self, window, twips):
         self.xdotool("mousemove", "--window", str(window), str(twips[0] // TWIPS_PER_PIXEL),
                      str(twips[1] // TWIPS_PER_PIXEL), "click", "1")
 
     def screenshot(self, name):
-        path = self.proof / f"{name}.png"
-        subprocess.run(["import", "-window", "root", str(path)], env=self.env, check=True,
-                       timeout=30)
-        return Image.open(path).convert("RGB")
+        return self.capture(self.proof / f"{name}.png")
 
     # ---- the message box ----------------------------------------------------
 
     def box(self):
         boxes = self.visible(BOX_TITLE)
         return boxes[0] if boxes else None
-
-    def box_in_front(self, box):
-        """The box shown, not minimised, the active window with the focus."""
-        return (self.viewable(box) and self.wm_state(box) == "Normal" and
-                self.active() == box and self.focused() == box)
-
-    def expect_in_front(self, box, after):
-        try:
-            wait_for(f"the box in front with the focus {after}", lambda: self.box_in_front(box),
-                     timeout=5)
-        except Failure:
-            raise Failure(f"{after}, the box is not in front with the focus: WM_STATE "
-                          f"{self.wm_state(box)}, active window {self.active():#x}, "
-                          f"focus {self.focused():#x}, box {box:#x}")
 
     def dismiss(self, box):
         self.xdotool("key", "Return")
@@ -287,13 +169,6 @@ def expect_box_hints(session, box, game):
             or decorations & MWM_DECOR_MINIMIZE:
         raise Failure("the box asks for a minimise button")
     return "_NET_WM_ACTION_MINIMIZE" in session.prop(box, "_NET_WM_ALLOWED_ACTIONS")
-
-
-def close_button(frame):
-    """The centre of the close button: the right-most square of the title
-    bar, as tall as the bar."""
-    _, top, right, _, height = frame
-    return right - height // 2 - 1, top + height // 2
 
 
 def open_floor_rule_box(session, game):
@@ -388,12 +263,7 @@ def close_game(session, game):
     session.start_window_manager()
     x, y = close_button(session.frame(game))
     session.xdotool("mousemove", str(x), str(y), "click", "1")
-    try:
-        status = session.game.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        raise Failure("the process did not end when its last window was closed")
-    if status != 0:
-        raise Failure(f"the game exited with status {status}")
+    expect_exit(session.game)
 
 
 def play(session):

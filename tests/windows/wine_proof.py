@@ -25,6 +25,10 @@ from pathlib import Path
 
 from PIL import Image, ImageChops, ImageStat
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+import x_display  # noqa: E402
+from x_display import Display, Failure  # noqa: E402
+
 TITLE = "ボルネッタ"
 CLEAR_TITLE = "クリアおめでとう！"
 TWIPS_PER_PIXEL = 15
@@ -51,30 +55,26 @@ FONT_SUBSTITUTES = ["ＭＳ Ｐゴシック", "MS PGothic", "MS Shell Dlg", "MS 
 # gives the prefix its Marlett.
 # (Backslashes doubled, as a registry file writes them.)
 MARLETT = r"Z:\\usr\\share\\wine\\fonts\\marlett.ttf"
-REGISTRY = "\r\n".join(
-    ["Windows Registry Editor Version 5.00", "",
-     r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]"] +
-    [f'"{face}"="{STAND_IN_FACE}"' for face in FONT_SUBSTITUTES] +
-    ["", r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]",
-     f'"Marlett (TrueType)"="{MARLETT}"',
-     "", r"[HKEY_CURRENT_USER\Software\Wine\X11 Driver]",
-     # Wine draws the frames itself, captions included, as no window
-     # manager runs on the virtual display.
-     '"Managed"="N"', ""])
 
 
-class Failure(Exception):
-    pass
+def registry(managed):
+    """The prefix's settings. Unmanaged, Wine draws the frames itself,
+    captions included, as no window manager runs on the virtual display;
+    managed, as on a desktop, the window manager frames and stacks Wine's
+    windows."""
+    lines = (["Windows Registry Editor Version 5.00", "",
+              r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]"] +
+             [f'"{face}"="{STAND_IN_FACE}"' for face in FONT_SUBSTITUTES] +
+             ["", r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]",
+              f'"Marlett (TrueType)"="{MARLETT}"', ""])
+    if not managed:
+        lines += [r"[HKEY_CURRENT_USER\Software\Wine\X11 Driver]", '"Managed"="N"', ""]
+    return "\r\n".join(lines)
 
 
-def wait_for(what, probe, timeout=20.0, interval=0.2):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        result = probe()
-        if result:
-            return result
-        time.sleep(interval)
-    raise Failure(f"timed out waiting for {what}")
+def wait_for(what, probe, timeout=20.0):
+    """Wine answers more slowly than a native program: longer waits."""
+    return x_display.wait_for(what, probe, timeout, interval=0.2)
 
 
 # Each kind of Wine's loader and server, called directly: Debian's wine and
@@ -86,20 +86,22 @@ WINES = {
 }
 
 
-class Session:
-    def __init__(self, arch, exe, proof, work):
+class Session(Display):
+    def __init__(self, arch, exe, proof, work, managed=False):
         self.loader, self.server = WINES[arch]
-        self.exe, self.proof, self.work = exe, proof, work
-        self.env = dict(os.environ, WINEARCH=arch, WINELOADER=self.loader,
-                        WINESERVER=self.server, WINEPREFIX=str(work / "prefix"),
-                        WINEDEBUG="fixme-all", WINEDLLOVERRIDES="mscoree,mshtml=")
-        self.xvfb = None
+        super().__init__(dict(os.environ, WINEARCH=arch, WINELOADER=self.loader,
+                              WINESERVER=self.server, WINEPREFIX=str(work / "prefix"),
+                              WINEDEBUG="fixme-all", WINEDLLOVERRIDES="mscoree,mshtml="), work)
+        self.name = f"wine proof ({arch}{', openbox' if managed else ''})"
+        self.exe, self.proof, self.work, self.managed = exe, proof, work, managed
         self.game = None
         self.step, self.log = "starting", None
 
     def begin(self, step, log):
-        """Names the step under way and the log that keeps Wine's output."""
+        """Names the step under way, on the output as it starts, and the log
+        that keeps Wine's output."""
         self.step, self.log = step, self.proof / log
+        print(f"  {self.name}: {step}", flush=True)
 
     def wine(self, *args, timeout=60):
         """Runs a Wine program to its end and returns its output, which is
@@ -112,28 +114,15 @@ class Session:
             raise Failure(f"{' '.join(args[:2])} exited with status {done.returncode}")
         return done.stdout.decode(errors="replace")
 
-    # ---- the virtual display and the Wine prefix ------------------------
-
-    def start_display(self):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
-             "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            raise Failure("Xvfb did not start")
-        self.env["DISPLAY"] = f":{display}"
+    # ---- the Wine prefix ----------------------------------------------------
 
     def prepare_prefix(self):
         self.begin("creating the Wine prefix", "prefix.log")
         self.wine("wineboot", "-i", timeout=90)
         self.begin("importing the font substitutes", "registry.log")
-        registry = self.work / "fonts.reg"
-        registry.write_bytes(b"\xff\xfe" + REGISTRY.encode("utf-16-le"))
-        self.wine("regedit", "/S", str(registry), timeout=30)
+        settings = self.work / "settings.reg"
+        settings.write_bytes(b"\xff\xfe" + registry(self.managed).encode("utf-16-le"))
+        self.wine("regedit", "/S", str(settings), timeout=30)
 
     def button_face(self):
         self.begin("reading the button face colour", "registry.log")
@@ -150,17 +139,11 @@ class Session:
         if (self.work / "prefix").exists():
             subprocess.run([self.server, "-k"], env=self.env, timeout=30,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if self.xvfb:
-            self.xvfb.terminate()
-            self.xvfb.wait(timeout=10)
+        super().stop()
 
     # ---- windows, keys, mouse and screenshots -----------------------------
 
-    def xdotool(self, *args):
-        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
-                              timeout=10).stdout
-
-    def find_window(self, name, client):
+    def find_form(self, name, client):
         """The visible window of that name and client size: its client
         area's top-left corner on the screen, or None."""
         for window in self.xdotool("search", "--onlyvisible", "--name", name).split():
@@ -211,10 +194,7 @@ class Session:
             raise Failure("the process did not end when its last window was closed")
 
     def screenshot(self, name=None):
-        path = self.proof / f"{name}.png" if name else self.work / "poll.png"
-        subprocess.run(["import", "-window", "root", str(path)], env=self.env, check=True,
-                       timeout=30)
-        return Image.open(path).convert("RGB")
+        return self.capture(self.proof / f"{name}.png" if name else self.work / "poll.png")
 
 
 def colour_at(shot, origin, twips_x, twips_y):
@@ -241,13 +221,13 @@ def expect_colours(shot, origin, samples, where):
 
 
 def play(session):
-    session.start_display()
+    session.start()
     session.prepare_prefix()
     face = session.button_face()
     session.start_game("the short game", "short-game.log")
 
     # The title screen: the Start button in the system face, not light green.
-    title, origin = wait_for("the title screen", lambda: session.find_window(TITLE, TITLE_CLIENT),
+    title, origin = wait_for("the title screen", lambda: session.find_form(TITLE, TITLE_CLIENT),
                              timeout=30)
     time.sleep(0.5)
     shot = session.screenshot("1-title")
@@ -259,7 +239,7 @@ def play(session):
 
     # Space clicks the focused Start button: the game screen follows.
     session.key(title, "space")
-    game, origin = wait_for("the game screen", lambda: session.find_window(TITLE, GAME_CLIENT))
+    game, origin = wait_for("the game screen", lambda: session.find_form(TITLE, GAME_CLIENT))
     time.sleep(0.5)
     shot = session.screenshot("2-game")
     expect_colours(shot, origin, [
@@ -279,7 +259,7 @@ def play(session):
 
     # A 2F cell over an empty 1F cell: the floor rule's message box.
     session.click(origin, 840 + 427, 1680 + 427)
-    box = wait_for("the floor rule's message box", session.message_box)
+    wait_for("the floor rule's message box", session.message_box)
     time.sleep(0.5)
     session.screenshot("3-floor-rule")
     session.dismiss_message_box()
@@ -322,10 +302,10 @@ def cell_box(name, index):
 
 def play_to_clear(session, picture, scenario):
     session.start_game("the whole game to the clear screen", "whole-game.log")
-    title, _ = wait_for("the title screen", lambda: session.find_window(TITLE, TITLE_CLIENT),
+    title, _ = wait_for("the title screen", lambda: session.find_form(TITLE, TITLE_CLIENT),
                         timeout=30)
     session.key(title, "space")
-    _, origin = wait_for("the game screen", lambda: session.find_window(TITLE, GAME_CLIENT))
+    _, origin = wait_for("the game screen", lambda: session.find_form(TITLE, GAME_CLIENT))
 
     # Each click on a cell either places a mark or is answered by a message
     # box; ATTACK always reports in three.
@@ -350,7 +330,7 @@ def play_to_clear(session, picture, scenario):
     session.click(origin, box[0] + CELL_SIZE // 2, box[1] + CELL_SIZE // 2)
     session.dismiss_message_box()
     clear, origin = wait_for("the clear screen",
-                             lambda: session.find_window(CLEAR_TITLE, CLEAR_CLIENT))
+                             lambda: session.find_form(CLEAR_TITLE, CLEAR_CLIENT))
     time.sleep(0.5)
     shot = session.screenshot("5-clear")
     expect_colours(shot, origin, [
@@ -363,7 +343,7 @@ def play_to_clear(session, picture, scenario):
     # Space on the focused return button: the title screen; closing it ends the process.
     session.key(clear, "space")
     title, _ = wait_for("the title screen again",
-                        lambda: session.find_window(TITLE, TITLE_CLIENT))
+                        lambda: session.find_form(TITLE, TITLE_CLIENT))
     session.close_and_expect_end(title)
 
 
@@ -384,6 +364,22 @@ def log_tail(log, lines=20):
     return "".join(f"\n    {line}" for line in tail) or "\n    (no output)"
 
 
+def run_to_end(session, steps):
+    """Runs the steps and returns what they return; on a failure, prints the
+    step, the reason and the last lines of Wine's output, and exits 1. The
+    display and Wine are stopped either way."""
+    try:
+        return steps()
+    except (Failure, OSError, subprocess.SubprocessError) as failure:
+        print(f"FAIL {session.name}, {session.step}: {failure} "
+              f"(screenshots and logs in {session.proof})")
+        if session.log:
+            print(f"  last lines of {session.log.name}:{log_tail(session.log)}")
+        sys.exit(1)
+    finally:
+        session.stop()
+
+
 def main():
     if len(sys.argv) != 6 or sys.argv[1] not in WINES:
         sys.exit(__doc__.strip().splitlines()[-4])
@@ -395,18 +391,8 @@ def main():
     proof.mkdir(parents=True)
     with tempfile.TemporaryDirectory(prefix="zorvante-wine-") as work:
         session = Session(arch, exe, proof, Path(work))
-        try:
-            play(session)
-            play_to_clear(session, picture, scenario)
-        except (Failure, OSError, subprocess.SubprocessError) as failure:
-            print(f"FAIL wine proof ({arch}), {session.step}: {failure} "
-                  f"(screenshots and logs in {proof})")
-            if session.log:
-                print(f"  last lines of {session.log.name}:{log_tail(session.log)}")
-            sys.exit(1)
-        finally:
-            session.stop()
-    print(f"ok wine proof ({arch}): title, Start by key, game screen colours, floor rule "
+        run_to_end(session, lambda: (play(session), play_to_clear(session, picture, scenario)))
+    print(f"ok {session.name}: title, Start by key, game screen colours, floor rule "
           f"message box, marks, a whole game to the clear screen and its picture, close ends "
           f"the process (screenshots and logs in {proof})")
 
