@@ -8,7 +8,7 @@
 namespace win32 {
 
 // The game's message box: caption "ZORVANTE", the text, one OK button, no
-// icon. It belongs to `owner`, so a window manager keeps it above that
+// icon, and wide enough for a frame to show the whole caption. It belongs to `owner`, so a window manager keeps it above that
 // window and the owner stays disabled while it is up; `others`, the
 // program's other form windows, are disabled with it, so no click or key
 // reaches any of them. Returns once the player has dismissed the box. With
