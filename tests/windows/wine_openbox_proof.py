@@ -18,7 +18,9 @@ is never lost and keeps the whole program modal:
    closes nothing;
 8. with no window manager at all, the game window raised over a box and
    clicked: the box comes on top again;
-9. under openbox again, the close button ends the process.
+9. under openbox again, a scoring turn: every ATTACK box, "Point Get!" the
+   narrowest, shows the whole caption on its frame;
+10. the close button ends the process.
 
 Usage: wine_openbox_proof.py win32|win64 ZORVANTE.exe PROOF_DIR
 The display, the window manager and the Wine prefix are the run's own;
@@ -35,6 +37,7 @@ from pathlib import Path
 
 from wine_proof import (GAME_CLIENT, TITLE, TITLE_CLIENT, TWIPS_PER_PIXEL, WINES, Failure,
                         Session, cell_box, has_ink, run_to_end, wait_for)
+from frame_title import shows_whole_title, title_bar, title_patch
 from x_display import close_button, expect_exit
 
 START_CENTRE = (1800 + 1695 // 2, 600 + 855 // 2)
@@ -43,6 +46,16 @@ FLOOR_CELL = ("Command1", 1)   # a 1F cell, empty at the start
 ABOVE_CELL = ("Command2", 1)   # the 2F cell over it
 SECOND_ABOVE = ("Command2", 2)  # 2F cells over other empty 1F cells
 THIRD_ABOVE = ("Command2", 3)
+# After the clicks above (four counted on the game screen, two refused), these
+# twenty fill the turn and light one red and one blue band: its ATTACK scores,
+# and its last box, "Point Get!", is the narrowest the game shows.
+SCORING_CLICKS = [("Command1", 2), ("Command1", 4), ("Command1", 3), ("Command1", 5),
+                  ("Command1", 7), ("Command1", 6), ("Command1", 8), ("Command1", 9),
+                  ("Command2", 2), ("Command2", 4), ("Command2", 3), ("Command2", 6),
+                  ("Command2", 8), ("Command2", 9), ("Command2", 7), ("Command3", 1),
+                  ("Command3", 2), ("Command3", 4), ("Command3", 8), ("Command3", 9)]
+ATTACK_CENTRE = (5160 + 2295 // 2, 4320 + 495 // 2)
+ATTACK_BOXES = ["1個消しました（赤）", "1個消しました（青）", "Point Get!"]
 
 
 class OpenboxSession(Session):
@@ -75,7 +88,7 @@ class OpenboxSession(Session):
         left, top, _, _ = self.client(window)
         wait_for("the window drawn", lambda: self.screenshot().getpixel((left + 4, top + 4)) !=
                  (0, 0, 0), timeout=5)
-        self.screenshot(name)
+        return self.screenshot(name)
 
     def box(self):
         boxes = self.visible(BOX_TITLE)
@@ -157,6 +170,27 @@ def play_without_window_manager(session):
     session.start_window_manager()
 
 
+def play_scoring_turn(session, patch):
+    """The ATTACK's boxes, the last one the narrowest, each show the whole
+    caption on their frame."""
+    for cell in SCORING_CLICKS:
+        session.click_cell(cell)
+        time.sleep(0.2)
+    if not session.marked(SCORING_CLICKS[-1]):
+        raise Failure("the turn's last cell shows no mark")
+    x, y = ATTACK_CENTRE
+    session.xdotool("mousemove", "--window", str(session.game_window), str(x // TWIPS_PER_PIXEL),
+                    str(y // TWIPS_PER_PIXEL), "click", "1")
+    for number, text in enumerate(ATTACK_BOXES, start=8):
+        box = wait_for(f"the box {text}", session.box, timeout=10)
+        session.expect_box_over_game(box, f"when the box {text} opens")
+        shot = session.drawn_screenshot(f"{number}-box", box)
+        if not shows_whole_title(title_bar(shot, session.frame(box)), patch):
+            raise Failure(f"the frame of the box {text} does not show the whole caption "
+                          f"({session.client(box)[2]} pixels wide)")
+        session.dismiss(box)
+
+
 def play(session):
     session.start()
     session.start_window_manager()
@@ -174,7 +208,8 @@ def play(session):
     session.begin("1. the floor rule's box", "game.log")
     box = open_floor_box(session, ABOVE_CELL, "the floor rule's box")
     session.expect_box_over_game(box, "when it opens")
-    session.screenshot("1-box")
+    patch = title_patch(title_bar(session.drawn_screenshot("1-box", box), session.frame(box)))
+    patch.save(session.proof / "title.png")
 
     session.begin("2. the game window dragged over the box and clicked", "game.log")
     drag_game_over(session, box)
@@ -231,7 +266,10 @@ def play(session):
                   "game.log")
     play_without_window_manager(session)
 
-    session.begin("9. the game window closed by its frame", "game.log")
+    session.begin("9. a scoring turn: every box's frame shows the whole caption", "game.log")
+    play_scoring_turn(session, patch)
+
+    session.begin("10. the game window closed by its frame", "game.log")
     session.press_close_button()
     expect_exit(session.game)
     return figures
@@ -254,7 +292,8 @@ def main():
           f"the box is back in front after {figures['restored by']} "
           f"({figures['restored']:.1f} s); Return dismisses it; no click under it counted; "
           f"the close button closes nothing while it is up; with no window manager a click on "
-          f"the game window raised over it brings it on top; the close button ends the game "
+          f"the game window raised over it brings it on top; every box's frame shows the whole "
+          f"caption; the close button ends the game "
           f"(screenshots and logs in {proof})")
 
 
