@@ -1,6 +1,6 @@
 #include "frontends/win32/message_box.h"
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontends/win32/wide_text.h"

@@ -8,11 +8,12 @@
 namespace win32 {
 
 // The game's message box: caption "ZORVANTE", the text, one OK button, no
-// icon, and wide enough for a frame to show the whole caption. It belongs to `owner`, so a window manager keeps it above that
-// window and the owner stays disabled while it is up; `others`, the
-// program's other form windows, are disabled with it, so no click or key
-// reaches any of them. Returns once the player has dismissed the box. With
-// no owner the box disables every window of the program itself.
+// icon, and wide enough for a frame to show the whole caption. It belongs
+// to `owner`, so a window manager keeps it above that window and the owner
+// stays disabled while it is up; `others`, the program's other form
+// windows, are disabled with it, so no click or key reaches any of them.
+// Returns once the player has dismissed the box. With no owner the box
+// disables every window of the program itself.
 void ShowMessageBox(std::string_view text, HWND owner, std::span<const HWND> others);
 
 // Brings the box that `owner` holds up back on the screen, on top, with
