@@ -41,7 +41,6 @@ from frame_title import shows_whole_title, title_bar, title_patch
 from x_display import close_button, expect_exit
 
 START_CENTRE = (1800 + 1695 // 2, 600 + 855 // 2)
-BOX_TITLE = "^ZORVANTE$"
 FLOOR_CELL = ("Command1", 1)   # a 1F cell, empty at the start
 ABOVE_CELL = ("Command2", 1)   # the 2F cell over it
 SECOND_ABOVE = ("Command2", 2)  # 2F cells over other empty 1F cells
@@ -72,33 +71,34 @@ class OpenboxSession(Session):
         self.xdotool("mousemove", "--window", str(self.game_window), str(x // TWIPS_PER_PIXEL),
                      str(y // TWIPS_PER_PIXEL), "click", "1")
 
+    def drawn_screenshot(self, point, name=None):
+        """A screenshot once the pixel at a point of the screen is no longer
+        black: a window the window manager has just mapped is black for a
+        moment before it is drawn."""
+        def drawn():
+            shot = self.screenshot(name)
+            return shot if shot.getpixel(point) != (0, 0, 0) else None
+        return wait_for("the window drawn", drawn, timeout=5)
+
     def marked(self, cell):
-        """Whether the cell shows a mark, once the game window is drawn: a
-        window the window manager has just mapped is black for a moment."""
+        """Whether the cell shows a mark, its face drawn at its corner."""
         left, top, _, _ = cell_box(*cell)
         client = self.client(self.game_window)
-        corner = (client[0] + left // TWIPS_PER_PIXEL + 8, client[1] + top // TWIPS_PER_PIXEL + 8)
-        shot = wait_for("the game window drawn",
-                        lambda: (lambda shot: shot if shot.getpixel(corner) != (0, 0, 0) else None)(
-                            self.screenshot()), timeout=5)
+        shot = self.drawn_screenshot((client[0] + left // TWIPS_PER_PIXEL + 8,
+                                      client[1] + top // TWIPS_PER_PIXEL + 8))
         return has_ink(shot, client[:2], cell_box(*cell))
 
-    def drawn_screenshot(self, name, window):
-        """A screenshot once the window shows its face at its top-left corner."""
-        left, top, _, _ = self.client(window)
-        wait_for("the window drawn", lambda: self.screenshot().getpixel((left + 4, top + 4)) !=
-                 (0, 0, 0), timeout=5)
-        return self.screenshot(name)
-
-    def box(self):
-        boxes = self.visible(BOX_TITLE)
-        return boxes[0] if boxes else None
+    def box_screenshot(self, name, box):
+        """A screenshot once the box shows its face at its top-left corner."""
+        left, top, _, _ = self.client(box)
+        return self.drawn_screenshot((left + 4, top + 4), name)
 
     def box_over_game(self, box):
         """The box on the screen, not minimised, stacked above the game
         window, active and with the focus."""
         stacking = self.stacking()
-        return (self.in_front(box) and self.on_screen(box) and box in stacking and self.game_window in stacking and
+        return (self.in_front(box) and self.on_screen(box) and box in stacking and
+                self.game_window in stacking and
                 stacking.index(box) > stacking.index(self.game_window))
 
     def expect_box_over_game(self, box, after):
@@ -115,8 +115,9 @@ class OpenboxSession(Session):
         return time.monotonic() - started
 
     def dismiss(self, box):
+        """Return, to the window that has the focus: the box."""
         self.xdotool("key", "Return")
-        wait_for("the box to close", lambda: box not in self.visible(BOX_TITLE), timeout=5)
+        wait_for("the box to close", lambda: box not in self.message_boxes(), timeout=5)
 
     def press_close_button(self):
         x, y = close_button(self.frame(self.game_window))
@@ -125,7 +126,7 @@ class OpenboxSession(Session):
 
 def open_floor_box(session, cell, what):
     session.click_cell(cell)
-    box = wait_for(what, session.box, timeout=10)
+    box = wait_for(what, session.message_box, timeout=10)
     owner = session.prop(box, "WM_TRANSIENT_FOR")
     if not owner.endswith(f"# {session.game_window:#x}"):
         raise Failure(f"the box does not belong to the game window (WM_TRANSIENT_FOR {owner})")
@@ -182,9 +183,9 @@ def play_scoring_turn(session, patch):
     session.xdotool("mousemove", "--window", str(session.game_window), str(x // TWIPS_PER_PIXEL),
                     str(y // TWIPS_PER_PIXEL), "click", "1")
     for number, text in enumerate(ATTACK_BOXES, start=8):
-        box = wait_for(f"the box {text}", session.box, timeout=10)
+        box = wait_for(f"the box {text}", session.message_box, timeout=10)
         session.expect_box_over_game(box, f"when the box {text} opens")
-        shot = session.drawn_screenshot(f"{number}-box", box)
+        shot = session.box_screenshot(f"{number}-box", box)
         if not shows_whole_title(title_bar(shot, session.frame(box)), patch):
             raise Failure(f"the frame of the box {text} does not show the whole caption "
                           f"({session.client(box)[2]} pixels wide)")
@@ -208,7 +209,7 @@ def play(session):
     session.begin("1. the floor rule's box", "game.log")
     box = open_floor_box(session, ABOVE_CELL, "the floor rule's box")
     session.expect_box_over_game(box, "when it opens")
-    patch = title_patch(title_bar(session.drawn_screenshot("1-box", box), session.frame(box)))
+    patch = title_patch(title_bar(session.box_screenshot("1-box", box), session.frame(box)))
     patch.save(session.proof / "title.png")
 
     session.begin("2. the game window dragged over the box and clicked", "game.log")
@@ -231,7 +232,7 @@ def play(session):
         session.xdotool("windowactivate", str(session.game_window))
     figures["restored"] = session.expect_box_over_game(box, "after the box was minimised and "
                                                        "the game window reached for")
-    session.drawn_screenshot("4-back", box)
+    session.box_screenshot("4-back", box)
 
     session.begin("4. Return on the box", "game.log")
     session.dismiss(box)
@@ -247,7 +248,7 @@ def play(session):
     session.click_cell(ABOVE_CELL)
     wait_for("the 2F mark", lambda: session.marked(ABOVE_CELL), timeout=5)
     time.sleep(1)
-    if session.box():
+    if session.message_box():
         raise Failure("a box opened for a 2F cell over a marked 1F cell")
     session.screenshot("5-marks")
 

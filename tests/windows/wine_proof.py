@@ -62,11 +62,10 @@ def registry(managed):
     captions included, as no window manager runs on the virtual display;
     managed, as on a desktop, the window manager frames and stacks Wine's
     windows."""
-    lines = (["Windows Registry Editor Version 5.00", "",
-              r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]"] +
+    current_version = r"HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion"
+    lines = (["Windows Registry Editor Version 5.00", "", f"[{current_version}\\FontSubstitutes]"] +
              [f'"{face}"="{STAND_IN_FACE}"' for face in FONT_SUBSTITUTES] +
-             ["", r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]",
-              f'"Marlett (TrueType)"="{MARLETT}"', ""])
+             ["", f"[{current_version}\\Fonts]", f'"Marlett (TrueType)"="{MARLETT}"', ""])
     if not managed:
         lines += [r"[HKEY_CURRENT_USER\Software\Wine\X11 Driver]", '"Managed"="N"', ""]
     return "\r\n".join(lines)
@@ -158,14 +157,14 @@ class Session(Display):
         return None
 
     def message_boxes(self):
-        return self.xdotool("search", "--onlyvisible", "--name", "^ZORVANTE$").split()
+        return self.visible("^ZORVANTE$")
 
     def message_box(self):
         boxes = self.message_boxes()
         return boxes[0] if boxes else None
 
     def key(self, window, key):
-        self.xdotool("windowfocus", window)
+        self.xdotool("windowfocus", str(window))
         time.sleep(0.3)
         self.xdotool("key", key)
 
