@@ -88,9 +88,13 @@ WINES = {
 class Session(Display):
     def __init__(self, arch, exe, proof, work, managed=False):
         self.loader, self.server = WINES[arch]
+        # The Wine server keeps its socket in a folder of its own under
+        # TMPDIR, which it leaves behind: the run's temporary folder takes it.
+        (work / "tmp").mkdir()
         super().__init__(dict(os.environ, WINEARCH=arch, WINELOADER=self.loader,
                               WINESERVER=self.server, WINEPREFIX=str(work / "prefix"),
-                              WINEDEBUG="fixme-all", WINEDLLOVERRIDES="mscoree,mshtml="), work)
+                              TMPDIR=str(work / "tmp"), WINEDEBUG="fixme-all",
+                              WINEDLLOVERRIDES="mscoree,mshtml="), work)
         self.name = f"wine proof ({arch}{', openbox' if managed else ''})"
         self.exe, self.proof, self.work, self.managed = exe, proof, work, managed
         self.game = None
