@@ -1,5 +1,6 @@
 #include "frontends/win32/message_box.h"
 
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -37,18 +38,18 @@ int TitleBarWidth(HWND window) {
 // so a short text ("Point Get!") would leave a window manager's frame too
 // narrow for the caption.
 void WidenForCaption(HWND box) {
+  HWND ok = GetDlgItem(box, IDOK);
   RECT frame;
-  GetWindowRect(box, &frame);
+  RECT button;
+  if (ok == nullptr || !GetWindowRect(box, &frame) || !GetWindowRect(ok, &button)) return;
+  // The button's place in the box, which moving the box leaves as it is.
+  MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&button), 2);
   const int width = frame.right - frame.left;
   const int wanted = TitleBarWidth(box);
   if (width >= wanted) return;
   const int shift = (wanted - width) / 2;
   SetWindowPos(box, nullptr, frame.left - shift, frame.top, wanted, frame.bottom - frame.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
-  HWND ok = GetDlgItem(box, IDOK);
-  RECT button;
-  GetWindowRect(ok, &button);
-  MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&button), 2);
   SetWindowPos(ok, nullptr, button.left + shift, button.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -57,8 +58,10 @@ void WidenForCaption(HWND box) {
 LRESULT CALLBACK AfterMessage(int code, WPARAM wparam, LPARAM lparam) {
   const auto& message = *reinterpret_cast<const CWPRETSTRUCT*>(lparam);
   if (code == HC_ACTION && message.message == WM_INITDIALOG) {
-    wchar_t class_name[8] = {};
-    GetClassNameW(message.hwnd, class_name, 8);
+    // One place more than the dialog class's name takes, so that a longer
+    // name is never cut down to match it.
+    wchar_t class_name[std::size(kDialogClass) + 1] = {};
+    GetClassNameW(message.hwnd, class_name, static_cast<int>(std::size(class_name)));
     if (std::wstring_view(class_name) == kDialogClass) WidenForCaption(message.hwnd);
   }
   return CallNextHookEx(nullptr, code, wparam, lparam);
