@@ -22,6 +22,11 @@ is never lost and keeps the whole program modal:
    narrowest, shows the whole caption on its frame;
 10. the close button ends the process.
 
+Steps 2 and 3 hold because the box belongs to the game window (step 1):
+openbox keeps a window above the one it belongs to. Step 8 proves what the
+game does itself where nothing keeps the box above: a press on a window the
+box keeps disabled brings the box forward.
+
 Usage: wine_openbox_proof.py win32|win64 ZORVANTE.exe PROOF_DIR
 The display, the window manager and the Wine prefix are the run's own;
 screenshots and Wine's output go to PROOF_DIR. The last line gives how long
@@ -35,10 +40,11 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from frame_title import shows_whole_title, title_bar, title_patch  # noqa: E402
 from wine_proof import (GAME_CLIENT, TITLE, TITLE_CLIENT, TWIPS_PER_PIXEL, WINES, Failure,
-                        Session, cell_box, has_ink, run_to_end, wait_for)
-from frame_title import shows_whole_title, title_bar, title_patch
-from x_display import close_button, expect_exit
+                        Session, cell_box, has_ink, run_to_end, wait_for)  # noqa: E402
+from x_display import close_button, expect_exit  # noqa: E402
 
 START_CENTRE = (1800 + 1695 // 2, 600 + 855 // 2)
 FLOOR_CELL = ("Command1", 1)   # a 1F cell, empty at the start
@@ -278,7 +284,7 @@ def play(session):
 
 def main():
     if len(sys.argv) != 4 or sys.argv[1] not in WINES:
-        sys.exit(__doc__.strip().split("\n\n")[-2].splitlines()[0])
+        sys.exit(__doc__.strip().split("\n\n")[-1].splitlines()[0])
     # A time limit's TERM still takes down the display, openbox and Wine.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL wine proof under openbox: stopped"))
     arch = sys.argv[1]
@@ -288,14 +294,14 @@ def main():
     with tempfile.TemporaryDirectory(prefix="zorvante-wine-openbox-") as work:
         session = OpenboxSession(arch, exe, proof, Path(work))
         figures = run_to_end(session, lambda: play(session))
-    print(f"ok {session.name}: the box belongs to the game window; dragged over and clicked, "
-          f"the game window leaves the box in front ({figures['clicked']:.1f} s); minimised, "
-          f"the box is back in front after {figures['restored by']} "
-          f"({figures['restored']:.1f} s); Return dismisses it; no click under it counted; "
-          f"the close button closes nothing while it is up; with no window manager a click on "
-          f"the game window raised over it brings it on top; every box's frame shows the whole "
-          f"caption; the close button ends the game "
-          f"(screenshots and logs in {proof})")
+    print(f"ok {session.name}: the box belongs to the game window, so openbox keeps it above "
+          f"it: in front after the game window was dragged over it and clicked "
+          f"({figures['clicked']:.1f} s), and after it was minimised and "
+          f"{figures['restored by']} ({figures['restored']:.1f} s); Return dismisses it; no "
+          f"click under it counted; the close button closes nothing while it is up; with no "
+          f"window manager, the game itself brings it on top when the game window raised over "
+          f"it is clicked; every box's frame shows the whole caption; the close button ends "
+          f"the game (screenshots and logs in {proof})")
 
 
 if __name__ == "__main__":
