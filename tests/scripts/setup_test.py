@@ -65,6 +65,9 @@ exec env "$@"
 ''',
 }
 
+# Everything playing needs is there but the two packages for building, so
+# apt has cmake and make to install.
+ALL_BUT_BUILD = "g++ pkg-config qt6-base-dev libxcb1-dev fonts-monapo xvfb xauth"
 PROGRESS = ["Get:1 http://deb.debian.org/debian bookworm/main amd64 cmake amd64 3.25.1-1 [1 kB]",
             "Unpacking cmake (3.25.1-1) ..."]
 
@@ -124,22 +127,18 @@ class Setup(unittest.TestCase):
         }
         for step, expected in cases.items():
             with self.subTest(step=step):
-                status, output, _ = self.setup(installed="g++ pkg-config qt6-base-dev "
-                                               "libxcb1-dev fonts-monapo xvfb xauth",
-                                               fail=step)
+                status, output, _ = self.setup(installed=ALL_BUT_BUILD, fail=step)
                 self.assertEqual(status, 100)
                 self.assertEqual(output, expected)
 
     def test_an_install_shows_one_line_a_package_step_and_apt_warnings(self):
-        status, output, _ = self.setup(installed="g++ pkg-config qt6-base-dev libxcb1-dev "
-                                       "fonts-monapo xvfb xauth")
+        status, output, _ = self.setup(installed=ALL_BUT_BUILD)
         self.assertEqual(status, 0)
         self.assertEqual(output[2:], [*PROGRESS, "Setting up cmake (3.25.1-1) ...",
                                       "W: Download is performed unsandboxed as root."])
 
     def test_nothing_to_install_asks_apt_nothing(self):
-        status, output, calls = self.setup(
-            installed="cmake make g++ pkg-config qt6-base-dev libxcb1-dev fonts-monapo xvfb xauth")
+        status, output, calls = self.setup(installed=f"cmake make {ALL_BUT_BUILD}")
         self.assertEqual((status, output), (0, []))
         self.assertFalse([call for call in calls if call.startswith("apt-get")])
 
